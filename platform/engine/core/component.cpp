@@ -1,0 +1,51 @@
+#include "platform/engine/core/component.h"
+
+#include "platform/engine/core/runtime.h"
+
+namespace engine {
+
+Component::~Component() {
+  if (Runtime::Exists()) Runtime::Current().UnregisterComponent(this);
+}
+
+Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
+
+const std::string& Component::Name() const { return m_owner->Name(); }
+
+void Component::SetEnabled(bool a_enabled) {
+  if (m_enabled == a_enabled) return;
+  m_enabled = a_enabled;
+  RefreshLifecycle();
+}
+
+void Component::RefreshLifecycle() {
+  if (m_shutDown) return;
+  const bool activeObject = m_owner->ActiveInHierarchy() && !m_owner->m_destroying;
+  if (activeObject && !m_created) {
+    m_created = true;
+    const ObjectId self = Id();
+    OnCreate();
+    if (!ObjectRegistry::IsAlive(self) || m_shutDown) return;  // destroyed itself in OnCreate
+  }
+  const bool shouldBeLive = activeObject && m_enabled && m_created;
+  if (shouldBeLive == m_live) return;
+  m_live = shouldBeLive;
+  if (m_live) {
+    Runtime::Current().QueueStart(this);
+    OnEnable();
+  } else {
+    OnDisable();
+  }
+}
+
+void Component::Shutdown() {
+  if (m_shutDown) return;
+  if (m_live) {
+    m_live = false;
+    OnDisable();
+  }
+  m_shutDown = true;
+  if (m_created) OnDestroy();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// Component: behaviour attached to a scene object. The runtime calls its hooks through the
+// object's life: OnCreate when it first comes into being on an active object, OnEnable and
+// OnDisable as it becomes live or stops being live (enabled and its object active in the
+// hierarchy), OnStart before its first Update, Update and LateUpdate once a frame while live,
+// OnDestroy at the end of the frame in which it was destroyed, and the application's focus
+// and quit notices.
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/object.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  // The scene object this component is attached to; valid for the component's whole life.
+  SceneObject& Owner() const { return *m_owner; }
+  Transform& GetTransform() const;
+  const std::string& Name() const;
+
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool a_enabled);
+  // Live: enabled, on an object active in the hierarchy, and set up (OnEnable has run).
+  bool IsActiveAndEnabled() const { return m_live; }
+  bool HasStarted() const { return m_started; }
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool a_includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool a_includeInactive = false) const;
+  template <class T> T* GetComponentInParent() const;
+
+ protected:
+  Component() = default;
+
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnStart() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*a_focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+
+  // Brings the hooks in line with the current state: create, then enable or disable.
+  void RefreshLifecycle();
+  // The end of life: disable if live, then destroy if created.
+  void Shutdown();
+
+  SceneObject* m_owner = nullptr;
+  std::size_t m_registryIndex = 0;
+  bool m_enabled = true;
+  bool m_created = false;
+  bool m_live = false;
+  bool m_started = false;
+  bool m_pendingStart = false;
+  bool m_shutDown = false;
+};
+
+}  // namespace engine
+
+#include "platform/engine/core/scene_object.h"
+
+namespace engine {
+
+template <class T> T* Component::GetComponent() const { return m_owner->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool a_includeInactive) const {
+  return m_owner->GetComponentInChildren<T>(a_includeInactive);
+}
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool a_includeInactive) const {
+  return m_owner->GetComponentsInChildren<T>(a_includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return m_owner->GetComponentInParent<T>(); }
+
+}  // namespace engine

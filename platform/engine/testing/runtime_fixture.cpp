@@ -1,0 +1,1 @@
+#include "platform/engine/testing/runtime_fixture.h"
