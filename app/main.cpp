@@ -1,0 +1,34 @@
+// orvane: the game program. Opens a window (or runs headless), runs the frame loop and
+// prints a one-line summary when it ends.
+
+#include <cstdio>
+
+#include "app/game_loop.h"
+#include "app/options.h"
+#include "app/scenes.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/host/window.h"
+
+int main(int argc, char** argv) {
+  app::Options options;
+  if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
+  app::InstallQuitSignals();
+
+  engine::Window window;
+  if (!options.headless && !window.Open("Orvane", 540, 960)) {
+    std::fputs("No window could be opened; run with --headless to play without a display.\n", stderr);
+    return 1;
+  }
+
+  app::RunSummary summary;
+  {
+    engine::Runtime runtime;
+    app::RegisterScenes();
+    runtime.Scenes().Load(app::kLoadingScene);
+    summary = app::RunGameLoop(runtime, options.headless ? nullptr : &window, options);
+    runtime.NotifyQuit();
+  }
+  window.Close();
+  std::printf("orvane: %lld frames, %.2f game seconds\n", static_cast<long long>(summary.frames), summary.gameSeconds);
+  return 0;
+}

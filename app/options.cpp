@@ -1,0 +1,23 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> ParseOptions(int a_argc, char** a_argv, Options& o_options) {
+  CLI::App cli{"Orvane: a squad of six fights an endless chain of stages; merge guns to grow stronger."};
+  cli.add_flag("--headless", o_options.headless, "Run the game loop without a window");
+  cli.add_option("--frames", o_options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", o_options.seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
+  cli.add_option("--data-dir", o_options.dataDir,
+                 "Folder of the saved game (default: $XDG_DATA_HOME/orvane or ~/.local/share/orvane)");
+  cli.add_option("--seed", o_options.seed, "Seed of the random source");
+  try {
+    cli.parse(a_argc, a_argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error);
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// The command line of the orvane program.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::int64_t> frames;  // stop after this many frames
+  std::optional<double> seconds;       // stop after this much game time
+  std::string dataDir;                 // empty: the XDG data folder
+  std::optional<std::uint64_t> seed;   // empty: seeded from the clock
+};
+
+// Parses the arguments. Returns the exit code to leave with when the program should not run
+// (--help, or an error already printed).
+std::optional<int> ParseOptions(int a_argc, char** a_argv, Options& o_options);
+
+}  // namespace app
