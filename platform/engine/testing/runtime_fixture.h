@@ -14,6 +14,8 @@ class RuntimeTest : public ::testing::Test {
  protected:
   RuntimeTest() : m_runtime(std::make_unique<Runtime>()) {}
   ~RuntimeTest() override { m_runtime.reset(); }
+  // The runtime ends before the derived fixture's members, which destroy hooks may use.
+  void TearDown() override { m_runtime.reset(); }
 
   Runtime& runtime() { return *m_runtime; }
   void Frame(double a_delta = 1.0 / 60.0) { m_runtime->RunFrame(a_delta); }
