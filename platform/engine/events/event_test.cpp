@@ -99,7 +99,10 @@ TEST_F(EventOwnerTest, HandlerOfADestroyedOwnerIsSkipped) {
   a->calls = b->calls = &calls;
   event.Add(a, &Handler::OnRaise);
   // The first handler destroys the second's owner in the middle of the raise.
-  event.Add(&calls, 0, [&] { Destroy(&b->Owner(), true); });
+  Ref<Handler> victim = b;
+  event.Add(&calls, 0, [victim] {
+    if (victim) Destroy(&victim->Owner(), true);
+  });
   event.Add(b, &Handler::OnRaise);
   event.Raise();
   EXPECT_EQ(calls, (Calls{"a"}));
