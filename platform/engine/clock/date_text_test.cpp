@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/engine/clock/manual_clock.h"
@@ -19,6 +20,7 @@ struct RoundTripCase {
   DateKind kind;
   int year, month, day, hour, minute, second, subSecondTicks;
 };
+void PrintTo(const RoundTripCase& a_case, std::ostream* o_out) { *o_out << a_case.text; }
 
 class IsoRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
@@ -54,6 +56,7 @@ struct FractionCase {
   int subSecondTicks;
   const char* trimmed;   // as the JSON form writes it back
 };
+void PrintTo(const FractionCase& a_case, std::ostream* o_out) { *o_out << '"' << a_case.fraction << '"'; }
 
 class IsoFractionDigits : public ::testing::TestWithParam<FractionCase> {};
 
@@ -87,6 +90,7 @@ struct OffsetCase {
   int clockOffsetMinutes;
   const char* expectedLocal;  // the same moment in the clock's zone, written unspecified
 };
+void PrintTo(const OffsetCase& a_case, std::ostream* o_out) { *o_out << a_case.text << " at " << a_case.clockOffsetMinutes << " min"; }
 
 class IsoOffsets : public ::testing::TestWithParam<OffsetCase> {};
 
@@ -148,6 +152,7 @@ struct InvariantCase {
   const char* text;
   int year, month, day, hour, minute, second;
 };
+void PrintTo(const InvariantCase& a_case, std::ostream* o_out) { *o_out << a_case.text; }
 
 class InvariantForms : public ::testing::TestWithParam<InvariantCase> {};
 

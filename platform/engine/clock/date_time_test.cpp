@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "platform/engine/clock/date_text.h"
 #include "platform/engine/clock/manual_clock.h"
@@ -54,6 +55,9 @@ struct AddCase {
   double seconds;
   DateTime expected;
 };
+void PrintTo(const AddCase& a_case, std::ostream* o_out) {
+  *o_out << ToIsoText(a_case.start, IsoFraction::Trimmed) << " + " << a_case.days << " d " << a_case.seconds << " s";
+}
 
 class DateTimeAdd : public ::testing::TestWithParam<AddCase> {};
 
