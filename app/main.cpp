@@ -1,6 +1,7 @@
 // orvane: the game program. Opens a window (or runs headless), runs the frame loop and
 // prints a one-line summary when it ends.
 
+#include <cstdint>
 #include <cstdio>
 
 #include "app/game_loop.h"
@@ -8,11 +9,14 @@
 #include "app/scenes.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/window.h"
+#include "platform/engine/random/global_random.h"
 
 int main(int argc, char** argv) {
   app::Options options;
   if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
   app::InstallQuitSignals();
+  const std::uint64_t seed = options.seed ? *options.seed : engine::GlobalRandom::SeedFromClock();
+  engine::GlobalRandom::Seed(seed);
 
   engine::Window window;
   if (!options.headless && !window.Open("Orvane", 540, 960)) {
@@ -29,6 +33,7 @@ int main(int argc, char** argv) {
     runtime.NotifyQuit();
   }
   window.Close();
-  std::printf("orvane: %lld frames, %.2f game seconds\n", static_cast<long long>(summary.frames), summary.gameSeconds);
+  std::printf("orvane: %lld frames, %.2f game seconds, seed %llu\n", static_cast<long long>(summary.frames),
+              summary.gameSeconds, static_cast<unsigned long long>(seed));
   return 0;
 }
