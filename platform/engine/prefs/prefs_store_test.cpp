@@ -34,6 +34,8 @@ const BackendCase kBackends[] = {
      }},
 };
 
+void PrintTo(const BackendCase& a_case, std::ostream* o_out) { *o_out << a_case.name; }
+
 class PrefsStoreTest : public ::testing::TestWithParam<BackendCase> {
  protected:
   PrefsStoreTest() { Reopen(); }

@@ -262,6 +262,8 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::TryOpen(std::string& o_reason) {
   if (rc != SQLITE_OK) return classify(rc);
   sqlite3_extended_result_codes(m_db, 1);
   sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+  // Until the file has passed the checks, closing it must not fold its WAL into it.
+  sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (sqlite3_db_readonly(m_db, "main") == 1) {
     o_reason = "no permission to write it";
     return Outcome::ReadOnly;
@@ -298,6 +300,7 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::TryOpen(std::string& o_reason) {
     Exec(m_db, "ROLLBACK");
     return outcome;
   }
+  sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return Outcome::Ok;
 }
 

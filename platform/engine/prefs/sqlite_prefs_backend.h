@@ -4,9 +4,10 @@
 // - The file is opened in WAL mode with full syncing and held locked while the backend
 //   lives, so one program at a time writes it. A commit is one transaction and is on disk
 //   when it returns.
-// - A file that is not a readable preferences database (garbage, damaged pages, foreign
-//   tables) is moved aside to "<file>.broken-<UTC time>" (its -wal and -shm files with it),
-//   the new name is logged as an error and a fresh file is made in its place.
+// - A file that is not a readable preferences database (garbage, damaged pages, a prefs
+//   table of another shape) is moved aside untouched to "<file>.broken-<UTC time>" (with
+//   "-2", "-3" ... when that name is taken; its -wal and -shm files go with it), the new
+//   name is logged as an error and a fresh file is made in its place.
 // - A file that is locked by another program, read-only, or cannot be opened is left as it
 //   is: the error is logged, the values it could still be read for are loaded, and every
 //   commit of this session fails with a logged error. The store over it works in memory.
