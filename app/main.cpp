@@ -9,6 +9,8 @@
 #include "app/scenes.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/window.h"
+#include "platform/engine/prefs/prefs.h"
+#include "platform/engine/storage/data_folder.h"
 #include "platform/engine/random/global_random.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
   app::InstallQuitSignals();
   const std::uint64_t seed = options.seed ? *options.seed : engine::GlobalRandom::SeedFromClock();
   engine::GlobalRandom::Seed(seed);
+  if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
 
   engine::Window window;
   if (!options.headless && !window.Open("Orvane", 540, 960)) {
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     summary = app::RunGameLoop(runtime, options.headless ? nullptr : &window, options);
     runtime.NotifyQuit();
   }
+  engine::Prefs::Save();
   window.Close();
   std::printf("orvane: %lld frames, %.2f game seconds, seed %llu\n", static_cast<long long>(summary.frames),
               summary.gameSeconds, static_cast<unsigned long long>(seed));
