@@ -39,7 +39,7 @@ class Utils {
   };
 
   // The address of the framework's own configuration template (not the game's root).
-  static constexpr std::string_view kFrameworkConfigTemplate = "Assets/Ferrule/Resources/FerruleConfig.prefab";
+  static constexpr std::string_view kFrameworkConfigTemplate = "Assets/Ferrule/FerruleConfig.prefab";
 
   // a_minInclusive ≤ a_value ≤ a_maxInclusive.
   static bool InRange(int a_value, int a_minInclusive, int a_maxInclusive);
