@@ -3,15 +3,12 @@
 #include <fmt/format.h>
 
 #include "framework/core/template_registry.h"
+#include "platform/engine/desktop/display.h"
+#include "platform/engine/desktop/url_opener.h"
 #include "platform/engine/log/log.h"
 
 namespace Ferrule {
 namespace {
-
-Utils::PlatformHooks& Hooks() {
-  static Utils::PlatformHooks hooks;
-  return hooks;
-}
 
 Utils::LinkSettings& LinkValues() {
   static Utils::LinkSettings links;
@@ -57,7 +54,7 @@ std::u16string Utils::XorEncryption(std::u16string_view a_text, int a_key) {
 }
 
 void Utils::SleepAndLogDisable() {
-  if (Hooks().setScreenNeverSleeps) Hooks().setScreenNeverSleeps(true);
+  engine::Display::SetNeverSleep(true);
 #ifdef NDEBUG
   engine::Log::SetEnabled(false);
 #else
@@ -67,11 +64,7 @@ void Utils::SleepAndLogDisable() {
 
 bool Utils::OpenURL(const std::string& a_url, const std::string& /*a_pageTitle*/) {
   if (a_url.empty()) return false;
-  if (!Hooks().openUrl) {
-    engine::Log::Warning(fmt::format("No URL opener is installed; \"{}\" was not opened.", a_url));
-    return false;
-  }
-  return Hooks().openUrl(a_url);
+  return engine::UrlOpener::Open(a_url);
 }
 
 bool Utils::OpenSetting(const std::string& a_url, std::string_view a_what) {
@@ -105,7 +98,6 @@ engine::SceneObject* Utils::LoadConfigPrefab(const engine::Ref<engine::SceneObje
   return loaded;
 }
 
-void Utils::SetPlatformHooks(PlatformHooks a_hooks) { Hooks() = std::move(a_hooks); }
 
 void Utils::SetLinkSettings(LinkSettings a_links) { LinkValues() = std::move(a_links); }
 

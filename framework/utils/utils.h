@@ -3,8 +3,8 @@
 // a character scrambler, outbound links and the load of the framework's own configuration
 // template.
 //
-// Rules: the program installs the platform hooks (URL opener, screen-sleep switch) and the
-// link settings at start-up; until then the link operations log a warning and open nothing.
+// Rules: links open through the engine's URL opener (web addresses only); the program sets
+// the link settings at start-up, and until then the link operations log a warning.
 
 #include <cstdint>
 #include <functional>
@@ -26,10 +26,6 @@ namespace Ferrule {
 class Utils {
  public:
   // What the platform does for the link and screen operations.
-  struct PlatformHooks {
-    std::function<bool(const std::string& a_url)> openUrl;   // true when the address was handed on
-    std::function<void(bool a_neverSleep)> setScreenNeverSleeps;
-  };
   // The addresses behind the outbound links; settings of the build, set by the program.
   struct LinkSettings {
     std::string termsAndPrivacyUrl;
@@ -88,7 +84,6 @@ class Utils {
   // object or null.
   static engine::SceneObject* LoadConfigPrefab(const engine::Ref<engine::SceneObject>& a_parent = {});
 
-  static void SetPlatformHooks(PlatformHooks a_hooks);
   static void SetLinkSettings(LinkSettings a_links);
   static const LinkSettings& Links();
 

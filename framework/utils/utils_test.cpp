@@ -1,5 +1,8 @@
 #include "framework/utils/utils.h"
 
+#include "platform/engine/desktop/display.h"
+#include "platform/engine/desktop/url_opener.h"
+
 #include <climits>
 #include <optional>
 #include <string>
@@ -91,7 +94,7 @@ class Marker : public engine::Component {
 class UtilsRuntimeTest : public engine::testing::RuntimeTest {
  protected:
   ~UtilsRuntimeTest() override {
-    Utils::SetPlatformHooks({});
+    engine::Display::SetNeverSleep(false);
     Utils::SetLinkSettings({});
     TemplateRegistry::Unregister(Utils::kFrameworkConfigTemplate);
     engine::Log::SetEnabled(true);
@@ -132,15 +135,11 @@ TEST_F(UtilsRuntimeTest, FindAllComponentsWalksDepthFirstIncludingInactive) {
 
 TEST_F(UtilsRuntimeTest, LinksGoThroughTheInstalledOpener) {
   std::vector<std::string> opened;
-  EXPECT_FALSE(Utils::OpenURL("https://a.example/"));
-  EXPECT_EQ(m_log.Texts(engine::LogLevel::Warning),
-            std::vector<std::string>{"No URL opener is installed; \"https://a.example/\" was not opened."});
-
-  Utils::SetPlatformHooks({[&](const std::string& a_url) {
-                             opened.push_back(a_url);
-                             return true;
-                           },
-                           {}});
+  engine::ScopedUrlLauncher launcher([&](const std::vector<std::string>& a_argv) {
+    opened.push_back(a_argv.back());
+    return true;
+  });
+  EXPECT_FALSE(Utils::OpenURL("file:///etc/passwd")) << "only web addresses are opened";
   EXPECT_FALSE(Utils::OpenTermsAndPrivacyUrl()) << "no address set";
   Utils::SetLinkSettings({"https://terms.example/", "https://social.example/", "https://store.example/details", "org.orvane.game"});
   EXPECT_TRUE(Utils::OpenTermsAndPrivacyUrl());
@@ -154,10 +153,9 @@ TEST_F(UtilsRuntimeTest, LinksGoThroughTheInstalledOpener) {
 }
 
 TEST_F(UtilsRuntimeTest, SleepAndLogDisable) {
-  std::vector<bool> neverSleeps;
-  Utils::SetPlatformHooks({{}, [&](bool a_on) { neverSleeps.push_back(a_on); }});
+  engine::Display::SetNeverSleep(false);
   Utils::SleepAndLogDisable();
-  EXPECT_EQ(neverSleeps, std::vector<bool>{true});
+  EXPECT_TRUE(engine::Display::NeverSleep());
 #ifdef NDEBUG
   EXPECT_FALSE(engine::Log::IsEnabled());
 #else
