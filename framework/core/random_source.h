@@ -1,12 +1,13 @@
 #pragma once
 // RandomSource: the uniform random draws that the framework's helpers take as a parameter,
-// so that tests can script every draw and a run can be repeated from a seed.
-// SeededRandom is one over a seeded Mersenne twister.
-
-#include <cstdint>
-#include <random>
+// so that tests can script every draw. EngineRandom draws from an engine random source (by
+// default the program's one, seeded from --seed), so a run can be repeated.
 
 #include "platform/engine/core/math.h"
+
+namespace engine {
+class RandomSource;
+}
 
 namespace Ferrule {
 
@@ -22,15 +23,19 @@ class RandomSource {
   // A direction of length 1.
   virtual engine::Vec3 OnUnitSphere() = 0;
 
+  // The program's random source.
+  static RandomSource& Default();
+
  protected:
   RandomSource() = default;
   RandomSource(const RandomSource&) = default;
   RandomSource& operator=(const RandomSource&) = default;
 };
 
-class SeededRandom final : public RandomSource {
+class EngineRandom final : public RandomSource {
  public:
-  explicit SeededRandom(std::uint32_t a_seed) : m_engine(a_seed) {}
+  // Draws from a_source, which must outlive this object; null draws from the program's source.
+  explicit EngineRandom(engine::RandomSource* a_source = nullptr) : m_source(a_source) {}
 
   int RangeInt(int a_min, int a_maxExclusive) override;
   float RangeFloat(float a_min, float a_max) override;
@@ -38,7 +43,8 @@ class SeededRandom final : public RandomSource {
   engine::Vec3 OnUnitSphere() override;
 
  private:
-  std::mt19937 m_engine;
+  engine::RandomSource& Source();
+  engine::RandomSource* m_source;
 };
 
 }  // namespace Ferrule

@@ -1,3 +1,4 @@
+#include "platform/engine/random/random_source.h"
 #include "framework/geometry/point_sampling.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,8 @@ void ExpectPoissonSet(const std::vector<P>& a_points, const Bounds& a_box, float
 
 TEST(PoissonTest, SpreadsPointsNoCloserThanTheMinimum) {
   const Bounds box{{5, 5, 5}, {5, 5, 5}};
-  SeededRandom random(7);
+  engine::RandomSource seeded(7);
+  EngineRandom random(&seeded);
   const std::vector<Vec3> inBox = PointSampling::PoissonDiscDistribution(random, box, 1.5f);
   ExpectPoissonSet(inBox, box, 1.5f);
   EXPECT_GT(inBox.size(), 100u) << "a box of 1000 units is filled, not just started";
@@ -147,7 +149,8 @@ TEST(BestCandidateTest, ReachesTheCountAndKeepsTheFarthestCandidate) {
   testing::ScriptedRandom uniform{0.1f, 0.2f, 0.1f, 0.2f};
   EXPECT_EQ(PointSampling::PoissonDiscDistributionXYByCount(uniform, box, 2, 1), (std::vector<Vec2>{{1, 2}, {1, 2}}));
 
-  SeededRandom random(3);
+  engine::RandomSource seeded(3);
+  EngineRandom random(&seeded);
   const std::vector<Vec2> many = PointSampling::PoissonDiscDistributionXYByCount(random, box, 200);
   ASSERT_EQ(many.size(), 200u);
   for (const Vec2& p : many) EXPECT_TRUE(box.Contains(Vec3(p)));
