@@ -1,4 +1,3 @@
-#include "platform/engine/random/random_source.h"
 #include "framework/geometry/point_sampling.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 
 #include "framework/testing/scripted_random.h"
 #include "platform/engine/log/log.h"
+#include "platform/engine/random/random_source.h"
 
 namespace Ferrule {
 namespace {
