@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 namespace Ferrule {
@@ -56,11 +55,19 @@ std::string BigNumStatics::ToUIString(const BigNum* a_bigNum, std::string_view a
 std::string BigNumStatics::ToUIString(const mpz_class& a_num, std::string_view a_prefix) {
   if (mpz_fits_slong_p(a_num.get_mpz_t())) return ShortText(static_cast<std::int64_t>(mpz_get_si(a_num.get_mpz_t())), a_prefix);
   const bool negative = mpz_sgn(a_num.get_mpz_t()) < 0;
-  mpz_class magnitude = abs(a_num);
-  // sizeinbase may count one digit too many; get_str tells the real length.
-  std::string digits(mpz_sizeinbase(magnitude.get_mpz_t(), 10) + 1, '\0');
-  mpz_get_str(digits.data(), 10, magnitude.get_mpz_t());
-  digits.resize(std::strlen(digits.c_str()));
+  // sizeinbase may count one digit too many; the written text tells the real length. Room
+  // for the sign and the terminator; counters up to 126 digits need no allocation.
+  const std::size_t room = mpz_sizeinbase(a_num.get_mpz_t(), 10) + 2;
+  std::array<char, 128> local{};
+  std::string large;
+  char* buffer = local.data();
+  if (room > local.size()) {
+    large.resize(room);
+    buffer = large.data();
+  }
+  mpz_get_str(buffer, 10, a_num.get_mpz_t());
+  std::string_view digits(buffer);
+  if (negative) digits.remove_prefix(1);
   return ShortText(negative, digits, a_prefix);
 }
 

@@ -4,6 +4,7 @@
 // error) rather than overflow.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Ferrule {
@@ -34,7 +35,19 @@ struct Item {
 Item operator+(const Item& a_left, const Item& a_right);
 Item operator-(const Item& a_left, const Item& a_right);
 
-// a_value clamped to the 32-bit range; leaving the range logs an error naming a_what.
-std::int32_t SaturateItemAmount(std::int64_t a_value, const std::string& a_what);
+// Logs that a_value left the 32-bit range and was kept at a_kept.
+void LogItemAmountSaturated(std::int64_t a_value, std::int32_t a_kept, const std::string& a_what);
+
+// a_value clamped to the 32-bit range; leaving the range logs an error naming what
+// a_describe() returns (called only then, so the common path builds no text).
+template <class Describe>
+std::int32_t SaturateItemAmount(std::int64_t a_value, Describe&& a_describe) {
+  constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
+  if (a_value >= kLow && a_value <= kHigh) return static_cast<std::int32_t>(a_value);
+  const auto kept = static_cast<std::int32_t>(a_value < kLow ? kLow : kHigh);
+  LogItemAmountSaturated(a_value, kept, a_describe());
+  return kept;
+}
 
 }  // namespace Ferrule

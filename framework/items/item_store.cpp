@@ -23,28 +23,25 @@ void ItemStore::Add(const Item& a_addMe, bool a_clampMax) {
     engine::Log::Error("Unable to add an item without type or id: " + a_addMe.ToString());
     return;
   }
-  // a_addMe may be a stored item, even this very entry: work from a copy.
-  auto copy = std::make_unique<Item>(a_addMe);
-  const std::int32_t argumentAmount = copy->amount;
+  // a_addMe may be a stored item, even this very entry: read it before changing anything.
+  const std::int32_t argumentAmount = a_addMe.amount;
   if (!m_data) m_data = std::make_unique<TypeMap>();
 
-  Item* stored = nullptr;
-  bool newItem = false;
-  IdMap* ids = FindType(copy->type);
-  if (!ids) {
-    auto made = std::make_unique<IdMap>();
-    ids = made.get();
-    m_data->emplace(copy->type, std::move(made));
-  }
-  const auto found = ids->find(copy->id);
-  if (found != ids->end()) {
-    stored = found->second.get();
-    stored->amount = SaturateItemAmount(std::int64_t{stored->amount} + copy->amount, stored->ToString());
+  Item* stored = Get(a_addMe.type, a_addMe.id);
+  const bool newItem = stored == nullptr;
+  if (stored) {
+    const std::int64_t sum = std::int64_t{stored->amount} + argumentAmount;
+    stored->amount = SaturateItemAmount(sum, [stored] { return stored->ToString(); });
   } else {
+    auto copy = std::make_unique<Item>(a_addMe);
     stored = copy.get();
-    newItem = true;
-    const std::string id = copy->id;
-    ids->emplace(id, std::move(copy));
+    IdMap* ids = FindType(copy->type);
+    if (!ids) {
+      auto made = std::make_unique<IdMap>();
+      ids = made.get();
+      m_data->emplace(copy->type, std::move(made));
+    }
+    ids->emplace(copy->id, std::move(copy));
   }
 
   if (a_clampMax && stored->max >= 1 && stored->amount > stored->max) stored->amount = stored->max;
@@ -129,7 +126,7 @@ std::int32_t ItemStore::ItemsAmount(std::string_view a_type) const {
   } else if (const IdMap* ids = FindType(a_type)) {
     addAll(*ids);
   }
-  return SaturateItemAmount(sum, "sum of type \"" + std::string(a_type) + "\"");
+  return SaturateItemAmount(sum, [a_type] { return "sum of type \"" + std::string(a_type) + "\""; });
 }
 
 std::int32_t ItemStore::CapacityForTheItem(std::string_view a_type, std::string_view a_id) const {
@@ -137,7 +134,7 @@ std::int32_t ItemStore::CapacityForTheItem(std::string_view a_type, std::string_
   const Item* stored = Get(a_type, a_id);
   if (!stored) return 0;
   const std::int64_t room = std::int64_t{stored->max} - stored->amount;
-  return room <= 0 ? 0 : SaturateItemAmount(room, "room of " + stored->ToString());
+  return room <= 0 ? 0 : SaturateItemAmount(room, [stored] { return "room of " + stored->ToString(); });
 }
 
 bool ItemStore::Has(std::string_view a_type, std::string_view a_id, std::int32_t a_amount) const {
