@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/engine/assets/asset_paths.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/log/log.h"
 #include "platform/engine/time/time.h"
@@ -63,6 +64,26 @@ void SkeletonComponent::Refresh() {
   if (m_state && m_skeleton) m_state->Apply(*m_skeleton);
 }
 
+void SkeletonComponent::SetTextureOverride(const std::string& a_original, const std::string& a_replacement) {
+  if (a_replacement.empty()) {
+    m_textureOverrides.erase(a_original);
+  } else {
+    m_textureOverrides[a_original] = a_replacement;
+  }
+}
+
+std::string SkeletonComponent::OverriddenSprite(const std::string& a_sprite) const {
+  if (m_textureOverrides.empty()) return a_sprite;
+  std::string sheet;
+  std::string name;
+  if (AssetPaths::SplitAtlasAddress(a_sprite, sheet, name)) {
+    const auto it = m_textureOverrides.find(sheet);
+    return it == m_textureOverrides.end() ? a_sprite : it->second + "[" + name + "]";
+  }
+  const auto it = m_textureOverrides.find(a_sprite);
+  return it == m_textureOverrides.end() ? a_sprite : it->second;
+}
+
 Affine2 SkeletonComponent::SkeletonToWorld() const { return GetTransform().LocalToWorld(); }
 
 bool SkeletonComponent::BoneWorldPosition(std::string_view a_bone, Vec2& o_position) const {
@@ -92,7 +113,7 @@ void SkeletonComponent::CollectDraws(std::vector<SkeletonSpriteDraw>& o_draws) c
     const Affine2 local = Affine2::FromTRS({attachment->x, attachment->y}, attachment->rotation,
                                            {attachment->scaleX, attachment->scaleY});
     SkeletonSpriteDraw draw;
-    draw.sprite = attachment->sprite;
+    draw.sprite = OverriddenSprite(attachment->sprite);
     draw.world = toWorld * bone.world * local;
     draw.size = {attachment->width, attachment->height};
     draw.color = {slot.color.r * m_color.r, slot.color.g * m_color.g, slot.color.b * m_color.b, slot.color.a * m_color.a};

@@ -7,6 +7,7 @@
 // SkeletonAnimation draws in the world with a sorting layer and order; SkeletonGraphic draws
 // on the interface canvas. Both hand the renderer a list of sprite draws (CollectDraws).
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,14 @@ class SkeletonComponent : public Component {
   bool UsesUnscaledTime() const { return m_unscaledTime; }
   void SetUnscaledTime(bool a_unscaled) { m_unscaledTime = a_unscaled; }
 
+  // The texture override table: draws whose picture comes from the sheet a_original (an
+  // atlas address without its "[name]" part, or a whole picture address) take it from
+  // a_replacement instead, keeping the picture's name. An empty replacement removes the
+  // entry. Unit skins swap the texture of their skeleton this way.
+  void SetTextureOverride(const std::string& a_original, const std::string& a_replacement);
+  // The picture a draw of a_sprite uses after the overrides.
+  std::string OverriddenSprite(const std::string& a_sprite) const;
+
   // World position and rotation (degrees) of a bone as posed now; false for an unknown bone.
   bool BoneWorldPosition(std::string_view a_bone, Vec2& o_position) const;
   bool BoneWorldRotation(std::string_view a_bone, float& o_degrees) const;
@@ -80,6 +89,7 @@ class SkeletonComponent : public Component {
   std::unique_ptr<AnimationState> m_state;
   Color m_color = Color::White();
   bool m_unscaledTime = false;
+  std::map<std::string, std::string> m_textureOverrides;
 };
 
 class SkeletonAnimation final : public SkeletonComponent {

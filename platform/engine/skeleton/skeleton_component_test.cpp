@@ -87,6 +87,17 @@ TEST_F(SkeletonComponentTest, DrawListCarriesPlacementColourAndOrder) {
   EXPECT_NEAR(draws[2].world.ty, 1.0f + 0.4f + 0.55f, 1e-5f) << "object, body and head offsets";
   EXPECT_EQ(draws[2].size, Vec2(0.56f, 0.56f));
 
+  unit->SetTextureOverride("Assets/_OrvaneVisual/ART/Skeletons/unit_basic/head.png", "Assets/skins/USKIN_3.png");
+  draws.clear();
+  unit->CollectDraws(draws);
+  EXPECT_EQ(draws[2].sprite, "Assets/skins/USKIN_3.png");
+  EXPECT_EQ(draws[0].sprite, "Assets/_OrvaneVisual/ART/Skeletons/unit_basic/body.png") << "other pictures stay";
+  unit->SetTextureOverride("Assets/units.spriteatlasv2", "Assets/USKIN_4.spriteatlasv2");
+  EXPECT_EQ(unit->OverriddenSprite("Assets/units.spriteatlasv2[arm]"), "Assets/USKIN_4.spriteatlasv2[arm]")
+      << "an atlas override keeps the picture's name";
+  unit->SetTextureOverride("Assets/units.spriteatlasv2", "");
+  EXPECT_EQ(unit->OverriddenSprite("Assets/units.spriteatlasv2[arm]"), "Assets/units.spriteatlasv2[arm]");
+
   SceneObject* panel = SceneObject::Create("panel");
   auto* graphic = panel->AddComponent<SkeletonGraphic>();
   ASSERT_TRUE(graphic->Load(kUnit));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -71,6 +73,19 @@ TEST_F(SequenceTest, RestartRoundsRewindTheSteps) {
   EXPECT_NEAR(t.LocalPosition().x, 2.0f, 1e-3f) << "halfway through the drag again";
   EXPECT_NEAR(t.LocalScale().x, 0.75f, 1e-4f);
   EXPECT_TRUE(loop.IsActive());
+}
+
+TEST_F(SequenceTest, YoyoRoundsPlayTheTimelineBackwards) {
+  Sequence sequence = Tweens::NewSequence();
+  sequence.Append(Step("a", m_a, 1.0f, 0.5f)).Append(Step("b", m_b, 1.0f, 0.5f));
+  sequence.SetLoops(2, LoopType::Yoyo);
+  runtime().RunFor(1.75, 0.05);  // back at 0.25 of the timeline
+  EXPECT_NEAR(m_a, 0.5f, 1e-4f);
+  EXPECT_EQ(m_b, 0.0f) << "the second step is back at its start";
+  runtime().RunFor(0.5, 0.05);
+  EXPECT_EQ(m_a, 0.0f);
+  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "a.start@5"), 1) << "steps begin once";
 }
 
 TEST_F(SequenceTest, KillingTheSequenceStopsItsSteps) {

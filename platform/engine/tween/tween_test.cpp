@@ -97,6 +97,22 @@ TEST_F(TweenTest, CallbacksRunOnceInOrder) {
   EXPECT_EQ(calls, (std::vector<std::string>{"start@0.000000", "complete"}));
 }
 
+TEST_F(TweenTest, DelayedCallAndPause) {
+  int calls = 0;
+  Tween call = Tweens::DelayedCall(0.3f, [&] { ++calls; });
+  Tween paused = Tween010().SetEase(Ease::Linear);
+  paused.Pause();
+  RunTo(0.25);
+  EXPECT_EQ(calls, 0);
+  RunTo(0.5);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(call.IsActive());
+  EXPECT_EQ(m_value, 0.0f) << "a paused tween keeps still";
+  paused.Play();
+  RunTo(1.0);
+  EXPECT_NEAR(m_value, 5.0f, 1e-3f);
+}
+
 TEST_F(TweenTest, StartValueIsReadWhenTheTweenBegins) {
   Tween010().SetDelay(0.5f).SetEase(Ease::Linear);
   Frames(5, 0.05);
