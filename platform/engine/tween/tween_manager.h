@@ -1,0 +1,37 @@
+#pragma once
+// TweenManager: the running tweens of one runtime, advanced in its Tweens frame phase. It
+// comes into being on first use and ends with the runtime. Tweens made while it advances
+// wait for the next frame.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/core/object.h"
+#include "platform/engine/tween/tween_node.h"
+
+namespace engine {
+
+class TweenManager {
+ public:
+  // The manager of the current runtime.
+  static TweenManager& Current();
+
+  void Add(const std::shared_ptr<TweenNode>& a_node);
+  // Kills every top-level tween tied to a_target; returns how many.
+  int Kill(ObjectId a_target, bool a_complete);
+  int KillAll(bool a_complete);
+  bool IsTweening(ObjectId a_target) const;
+  // Top-level tweens that are still active.
+  std::size_t ActiveCount() const;
+
+  // One tween pass with the frame's deltas.
+  void Advance(double a_scaledDelta, double a_unscaledDelta);
+
+ private:
+  std::vector<std::shared_ptr<TweenNode>> m_nodes;
+  std::vector<std::shared_ptr<TweenNode>> m_pending;
+  bool m_advancing = false;
+};
+
+}  // namespace engine
