@@ -1,6 +1,8 @@
 #include "platform/engine/core/component.h"
 
 #include "platform/engine/core/runtime.h"
+#include "platform/engine/routines/cancellation.h"
+#include "platform/engine/routines/delayed_calls.h"
 
 namespace engine {
 
@@ -35,6 +37,7 @@ void Component::RefreshLifecycle() {
     OnEnable();
   } else {
     OnDisable();
+    StopAllRoutines();
   }
 }
 
@@ -45,7 +48,10 @@ void Component::Shutdown() {
     OnDisable();
   }
   m_shutDown = true;
+  StopAllRoutines();
+  DelayedCalls::CancelAll(*this);
   if (m_created) OnDestroy();
+  detail::EndLifetime(Id());
 }
 
 }  // namespace engine
