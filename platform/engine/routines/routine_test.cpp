@@ -241,6 +241,7 @@ TEST_F(RoutineTest, RoutinesStopWithTheirComponentAndCanStartAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SceneObject* parent = SceneObject::Create("parent");
+    const Ref<SceneObject> parentRef = parent;
     Host& host = MakeHost("child", parent);
     Ref<Host> ref = &host;
     int alive = 0;
@@ -265,7 +266,7 @@ TEST_F(RoutineTest, RoutinesStopWithTheirComponentAndCanStartAgain) {
     } else {
       EXPECT_FALSE(ref);
     }
-    Destroy(parent, true);
+    if (parentRef) Destroy(parent, true);
     EXPECT_EQ(alive, 0);
   }
   EXPECT_TRUE(m_log.Errors().empty());
@@ -366,6 +367,7 @@ TEST_F(RoutineTest, AWaitOnAnotherRoutineEndsWhenThatOneEndsOrStops) {
     SCOPED_TRACE(c.name);
     Host& awaited = MakeHost("awaited");
     Host& waiter = MakeHost("waiter");
+    const Ref<SceneObject> awaitedObject = &awaited.Owner();
     const std::int64_t start = Time::FrameCount();
     RoutineHandle other = awaited.StartRoutine(Frames3());
     std::int64_t resumed = -1;
@@ -376,7 +378,7 @@ TEST_F(RoutineTest, AWaitOnAnotherRoutineEndsWhenThatOneEndsOrStops) {
     Frames(4);
     EXPECT_EQ(resumed - start, c.frame);
     Destroy(&waiter.Owner(), true);
-    if (Ref<Host>(&awaited)) Destroy(&awaited.Owner(), true);
+    if (awaitedObject) Destroy(awaitedObject.Get(), true);
   }
 }
 
