@@ -29,7 +29,8 @@ void Component::RefreshLifecycle() {
     OnCreate();
     if (!ObjectRegistry::IsAlive(self) || m_shutDown) return;  // destroyed itself in OnCreate
   }
-  const bool shouldBeLive = activeObject && m_enabled && m_created;
+  // OnCreate may have deactivated the object: judge it again rather than trust the value above.
+  const bool shouldBeLive = m_owner->ActiveInHierarchy() && !m_owner->m_destroying && m_enabled && m_created;
   if (shouldBeLive == m_live) return;
   m_live = shouldBeLive;
   if (m_live) {

@@ -114,7 +114,7 @@ TEST_F(RoutineTest, GameTimeWaitGoesOnWhenTheTimeScaleIsRestored) {
 
 // --- where in the frame waits resume -----------------------------------------------------
 
-enum class StartAt { BetweenFrames, Update, LateUpdate };
+enum class StartAt { BetweenFrames, Update, LateUpdate, RoutinesPass };
 enum class Kind { NextFrame, ZeroSeconds, EndOfFrame, TrueCondition, TwoEndOfFrames };
 
 Routine WaitOnce(Kind a_kind, Lines* o_log) {
@@ -138,6 +138,12 @@ Routine WaitOnce(Kind a_kind, Lines* o_log) {
       break;
   }
   o_log->push_back(Tag("resumed"));
+}
+
+// Starts a routine from inside the Routines pass of the next frame.
+Routine StartNextFrame(Host* a_host, Kind a_kind, Lines* o_log) {
+  co_await NextFrame();
+  a_host->StartRoutine(WaitOnce(a_kind, o_log));
 }
 
 TEST_F(RoutineTest, WaitsResumeInTheirPhaseAndNeverInThePassThatBeganThem) {
@@ -164,6 +170,10 @@ TEST_F(RoutineTest, WaitsResumeInTheirPhaseAndNeverInThePassThatBeganThem) {
        {"f1:update", "f1:late", "f1:first", "f2:update", "f2:late", "f2:resumed"}},
       {"a true condition is tested after Update", StartAt::Update, Kind::TrueCondition,
        {"f1:update", "f1:resumed", "f1:late", "f2:update", "f2:late"}},
+      {"zero seconds begun in the Routines pass waits a frame", StartAt::RoutinesPass, Kind::ZeroSeconds,
+       {"f1:update", "f1:late", "f2:update", "f2:resumed", "f2:late"}},
+      {"a true condition begun in the Routines pass waits a frame", StartAt::RoutinesPass, Kind::TrueCondition,
+       {"f1:update", "f1:late", "f2:update", "f2:resumed", "f2:late"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,6 +193,7 @@ TEST_F(RoutineTest, WaitsResumeInTheirPhaseAndNeverInThePassThatBeganThem) {
       startOnce(StartAt::LateUpdate);
     };
     if (c.at == StartAt::BetweenFrames) host.StartRoutine(WaitOnce(c.kind, &log));
+    if (c.at == StartAt::RoutinesPass) host.StartRoutine(StartNextFrame(&host, c.kind, &log));
     const std::int64_t shift = first - 1;  // frame numbers of the table start at 1
     Frames(2);
     Lines shifted;
@@ -228,15 +239,17 @@ TEST_F(RoutineTest, RoutinesStopWithTheirComponentAndCanStartAgain) {
     const char* name;
     std::function<void(Host&)> stop;
     std::function<void(Host&)> restore;  // null: the host is gone
+    bool atOnce;                          // stopped inside the call, not at the end of the frame
   };
   const Case cases[] = {
-      {"component disabled", [](Host& h) { h.SetEnabled(false); }, [](Host& h) { h.SetEnabled(true); }},
-      {"object deactivated", [](Host& h) { h.Owner().SetActive(false); }, [](Host& h) { h.Owner().SetActive(true); }},
+      {"component disabled", [](Host& h) { h.SetEnabled(false); }, [](Host& h) { h.SetEnabled(true); }, true},
+      {"object deactivated", [](Host& h) { h.Owner().SetActive(false); }, [](Host& h) { h.Owner().SetActive(true); },
+       true},
       {"parent deactivated", [](Host& h) { h.Owner().Parent()->SetActive(false); },
-       [](Host& h) { h.Owner().Parent()->SetActive(true); }},
-      {"component destroyed at the end of the frame", [](Host& h) { Destroy(&h); }, nullptr},
-      {"object destroyed at once", [](Host& h) { Destroy(&h.Owner(), true); }, nullptr},
-      {"parent destroyed at the end of the frame", [](Host& h) { Destroy(h.Owner().Parent()); }, nullptr},
+       [](Host& h) { h.Owner().Parent()->SetActive(true); }, true},
+      {"component destroyed at the end of the frame", [](Host& h) { Destroy(&h); }, nullptr, false},
+      {"object destroyed at once", [](Host& h) { Destroy(&h.Owner(), true); }, nullptr, true},
+      {"parent destroyed at the end of the frame", [](Host& h) { Destroy(h.Owner().Parent()); }, nullptr, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -250,6 +263,7 @@ TEST_F(RoutineTest, RoutinesStopWithTheirComponentAndCanStartAgain) {
     Frames(2);
     ASSERT_TRUE(handle.IsRunning());
     c.stop(host);
+    EXPECT_EQ(handle.IsFinished(), c.atOnce);
     Frame();
     EXPECT_TRUE(handle.IsFinished());
     EXPECT_EQ(alive, 0) << "the coroutine frame is destroyed";
@@ -270,6 +284,32 @@ TEST_F(RoutineTest, RoutinesStopWithTheirComponentAndCanStartAgain) {
     EXPECT_EQ(alive, 0);
   }
   EXPECT_TRUE(m_log.Errors().empty());
+}
+
+// Starts a routine in OnCreate, then deactivates its own object there.
+class HidesItselfOnCreate : public Component {
+ public:
+  int alive = 0;
+  int steps = 0;
+  int updates = 0;
+  RoutineHandle handle;
+
+ protected:
+  void OnCreate() override {
+    handle = StartRoutine(Forever(&alive, &steps));
+    Owner().SetActive(false);
+  }
+  void Update() override { ++updates; }
+};
+
+TEST_F(RoutineTest, ARoutineNeverRunsOnAComponentThatDidNotBecomeLive) {
+  auto& component = *SceneObject::Create("hider")->AddComponent<HidesItselfOnCreate>();
+  EXPECT_FALSE(component.IsActiveAndEnabled()) << "its object was deactivated in OnCreate";
+  Frames(2);
+  EXPECT_EQ(component.updates, 0);
+  EXPECT_EQ(component.steps, 1) << "only the first step, inside OnCreate";
+  EXPECT_TRUE(component.handle.IsFinished());
+  EXPECT_EQ(component.alive, 0);
 }
 
 TEST_F(RoutineTest, StartingOnAComponentThatIsNotLiveIsRefused) {

@@ -241,32 +241,39 @@ TEST_F(TaskTest, ACancellationSourceRunsEachCallbackOnceInOrder) {
 }
 
 TEST_F(TaskTest, ALifetimeTokenIsCancelledWhenItsOwnerIsDestroyed) {
+  enum class Ends { AtOnce, AtTheEndOfTheFrame, Never };
   struct Case {
     const char* name;
+    bool objectToken;  // the token follows the object rather than the component
     std::function<void(Host&)> destroy;
-    bool atOnce;  // cancelled inside the call, not at the end of the frame
+    Ends ends;
   };
   const Case cases[] = {
-      {"component destroyed", [](Host& h) { Destroy(&h); }, false},
-      {"its object destroyed", [](Host& h) { Destroy(&h.Owner()); }, false},
-      {"the parent of its object destroyed at once", [](Host& h) { Destroy(h.Owner().Parent(), true); }, true},
+      {"component destroyed", false, [](Host& h) { Destroy(&h); }, Ends::AtTheEndOfTheFrame},
+      {"its object destroyed", false, [](Host& h) { Destroy(&h.Owner()); }, Ends::AtTheEndOfTheFrame},
+      {"the parent of its object destroyed at once", false, [](Host& h) { Destroy(h.Owner().Parent(), true); },
+       Ends::AtOnce},
+      {"an object's token, the object destroyed", true, [](Host& h) { Destroy(&h.Owner()); },
+       Ends::AtTheEndOfTheFrame},
+      {"an object's token, only a component of it destroyed", true, [](Host& h) { Destroy(&h); }, Ends::Never},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SceneObject* parent = SceneObject::Create("parent");
     const Ref<SceneObject> parentRef = parent;
     Host& owner = MakeHost("owner", parent);
-    const CancellationToken token = CancellationToken::ForLifetimeOf(&owner);
+    const Object* tokenOwner = c.objectToken ? static_cast<const Object*>(&owner.Owner()) : &owner;
+    const CancellationToken token = CancellationToken::ForLifetimeOf(tokenOwner);
     TaskSource<int> source(token);
     const Task<int> task = source.GetTask();
     Frame();
     EXPECT_FALSE(token.IsCancelled());
     c.destroy(owner);
-    EXPECT_EQ(token.IsCancelled(), c.atOnce);
+    EXPECT_EQ(token.IsCancelled(), c.ends == Ends::AtOnce);
     Frame();
-    EXPECT_TRUE(token.IsCancelled());
-    EXPECT_TRUE(task.IsCancelled());
-    EXPECT_FALSE(source.TrySetResult(1)) << "a result after the owner died is refused";
+    EXPECT_EQ(token.IsCancelled(), c.ends != Ends::Never);
+    EXPECT_EQ(task.IsCancelled(), c.ends != Ends::Never);
+    EXPECT_EQ(source.TrySetResult(1), c.ends == Ends::Never) << "a result after the owner died is refused";
     if (parentRef) Destroy(parent, true);
   }
   Host& gone = MakeHost("gone");
