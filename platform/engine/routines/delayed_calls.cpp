@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/core/component.h"
@@ -36,6 +37,7 @@ class DelayedCallList {
     const std::int64_t frame = clock.frameCount;
     entry.firstFrame = m_runtime.InFrame() && m_passFrame == frame ? frame + 1 : frame;
     entry.call = std::move(a_call);
+    ++m_countByOwner[Key(entry.owner)];
     m_entries.push_back(std::move(entry));
     return m_entries.back().id;
   }
@@ -55,6 +57,7 @@ class DelayedCallList {
   }
 
   std::size_t CancelAll(ObjectId a_owner) {
+    if (!m_countByOwner.contains(Key(a_owner))) return 0;  // the usual case when a component ends
     std::size_t count = 0;
     for (Entry& entry : m_entries) {
       if (entry.owner == a_owner && entry.call) {
@@ -66,8 +69,8 @@ class DelayedCallList {
   }
 
   std::size_t PendingCount(ObjectId a_owner) const {
-    return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(),
-                                                  [a_owner](const Entry& a_e) { return a_e.owner == a_owner && a_e.call; }));
+    const auto it = m_countByOwner.find(Key(a_owner));
+    return it == m_countByOwner.end() ? 0 : it->second;
   }
 
  private:
@@ -80,13 +83,21 @@ class DelayedCallList {
     std::function<void()> call;  // empty once run or cancelled
   };
 
-  // The function goes at once (it may hold what the owner wants released); the entry is
-  // removed by the next sweep, so that walks over the list stay valid.
-  void Drop(Entry& a_entry) {
+  static std::uint64_t Key(ObjectId a_id) { return (static_cast<std::uint64_t>(a_id.index) << 32) | a_id.generation; }
+
+  // Takes the function out of a pending entry. The entry itself is removed by the next
+  // sweep, so that walks over the list stay valid.
+  std::function<void()> Take(Entry& a_entry) {
     std::function<void()> call = std::move(a_entry.call);
     a_entry.call = nullptr;
     ++m_dropped;
+    if (auto it = m_countByOwner.find(Key(a_entry.owner)); it != m_countByOwner.end() && --it->second == 0) {
+      m_countByOwner.erase(it);
+    }
+    return call;
   }
+  // The function goes at once: it may hold what the owner wants released.
+  void Drop(Entry& a_entry) { Take(a_entry); }
 
   void RunDue() {
     const TimeState& clock = m_runtime.Clock();
@@ -102,10 +113,8 @@ class DelayedCallList {
       if (clock.frameCount < entry.firstFrame) continue;
       // Compared in float, as the waits of routines are.
       if (static_cast<float>(clock.total - entry.start) < entry.seconds) continue;
-      std::function<void()> call = std::move(entry.call);
-      entry.call = nullptr;
-      ++m_dropped;
       const ObjectId owner = entry.owner;  // entry may move when the call schedules more
+      std::function<void()> call = Take(entry);
       try {
         call();
       } catch (const std::exception& a_error) {
@@ -128,6 +137,7 @@ class DelayedCallList {
   static inline std::uint64_t s_nextId = 1;  // never reused, so an old call cannot name a new one
   Runtime& m_runtime;
   std::vector<Entry> m_entries;
+  std::unordered_map<std::uint64_t, std::size_t> m_countByOwner;  // pending calls
   std::size_t m_dropped = 0;
   std::int64_t m_passFrame = -1;
 };

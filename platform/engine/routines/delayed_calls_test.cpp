@@ -82,9 +82,13 @@ TEST_F(DelayedCallsTest, CallsAreCancelledOneByOneOrTogetherAndDieWithTheirOwner
     DelayedCalls::After(b, 0.5f, [&] { ran.push_back("b1"); });
     DelayedCalls::After(a, 0.7f, [&] { ran.push_back("a2"); });
     Frame(0.1);
+    EXPECT_EQ(DelayedCalls::PendingCount(a), 2u);
     c.act(a, b, a1);
     Frames(10, 0.1);
     EXPECT_EQ(ran, c.ran);
+    if (aRef) {
+      EXPECT_EQ(DelayedCalls::PendingCount(a), 0u);
+    }
     EXPECT_FALSE(DelayedCalls::Cancel(a1)) << "a call that ran or was cancelled is no longer pending";
     if (aRef) Destroy(&a.Owner(), true);
     Destroy(&b.Owner(), true);
