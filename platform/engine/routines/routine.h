@@ -69,7 +69,7 @@ struct NestedRoutineAwaiter;
 
 }  // namespace detail
 
-class Routine {
+class [[nodiscard]] Routine {
  public:
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
