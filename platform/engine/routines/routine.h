@@ -29,8 +29,9 @@
 //   it quietly.
 // - Stopping destroys the coroutine frame with the frames of its nested steps. A routine
 //   stopped while it runs (it stopped itself or its component) ends at its next wait.
-// - Capture what a routine uses by value or as Ref handles; its component is alive for as
-//   long as the routine runs.
+// - Capture what a routine uses by value or as Ref handles. Its component is alive whenever
+//   the routine resumes; a step that destroys its own component at once must not touch it
+//   afterwards.
 
 #include <coroutine>
 #include <cstdint>
