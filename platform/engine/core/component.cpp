@@ -1,6 +1,8 @@
 #include "platform/engine/core/component.h"
 
 #include "platform/engine/core/runtime.h"
+#include "platform/engine/routines/cancellation.h"
+#include "platform/engine/routines/delayed_calls.h"
 
 namespace engine {
 
@@ -27,7 +29,8 @@ void Component::RefreshLifecycle() {
     OnCreate();
     if (!ObjectRegistry::IsAlive(self) || m_shutDown) return;  // destroyed itself in OnCreate
   }
-  const bool shouldBeLive = activeObject && m_enabled && m_created;
+  // OnCreate may have deactivated the object: judge it again rather than trust the value above.
+  const bool shouldBeLive = m_owner->ActiveInHierarchy() && !m_owner->m_destroying && m_enabled && m_created;
   if (shouldBeLive == m_live) return;
   m_live = shouldBeLive;
   if (m_live) {
@@ -35,6 +38,7 @@ void Component::RefreshLifecycle() {
     OnEnable();
   } else {
     OnDisable();
+    StopAllRoutines();
   }
 }
 
@@ -45,7 +49,10 @@ void Component::Shutdown() {
     OnDisable();
   }
   m_shutDown = true;
+  StopAllRoutines();
+  DelayedCalls::CancelAll(*this);
   if (m_created) OnDestroy();
+  detail::EndLifetime(Id());
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 // OnDisable as it becomes live or stops being live (enabled and its object active in the
 // hierarchy), OnStart before its first Update, Update and LateUpdate once a frame while live,
 // OnDestroy at the end of the frame in which it was destroyed, and the application's focus
-// and quit notices.
+// and quit notices. Routines, delayed calls and lifetime tokens started for a component end
+// with it (see routines/).
 
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+class Routine;
+class RoutineHandle;
 
 class Component : public Object {
  public:
@@ -35,6 +38,16 @@ class Component : public Object {
   template <class T> T* GetComponentInChildren(bool a_includeInactive = false) const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool a_includeInactive = false) const;
   template <class T> T* GetComponentInParent() const;
+
+  // Starts a routine (routines/routine.h) on this component: its body runs at once up to
+  // its first wait. Refused with an error while the component is disabled, its object is
+  // inactive, or it is being destroyed; the handle then reads finished. Routines stop
+  // when the component stops being live (disabled, deactivated) or is destroyed.
+  RoutineHandle StartRoutine(Routine a_routine);
+  // Stops one routine of this component; afterwards its handle reads finished. A routine
+  // that stops itself ends at its next wait.
+  void StopRoutine(const RoutineHandle& a_handle);
+  void StopAllRoutines();
 
  protected:
   Component() = default;

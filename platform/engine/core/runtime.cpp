@@ -1,11 +1,16 @@
 #include "platform/engine/core/runtime.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <iterator>
 
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/log/log.h"
+#include "platform/engine/routines/cancellation.h"
 
 namespace engine {
 
@@ -21,12 +26,32 @@ Runtime::Runtime() {
 }
 
 Runtime::~Runtime() {
-  // Objects end while the runtime they call into still exists.
-  m_scenes->UnloadAll();
-  if (m_constructionHolder) DestroyNow(m_constructionHolder.get());
-  m_constructionHolder.reset();
+  m_ending = true;
+  EndEverything();
   m_scenes.reset();
   s_current = nullptr;
+}
+
+void Runtime::EndEverything() {
+  // Objects end while the runtime they call into still exists; then the work still waiting
+  // (continuations of cancelled tasks) and the parts. Each may make more objects or work,
+  // so a few rounds settle it.
+  for (int round = 0; round < 8; ++round) {
+    m_scenes->UnloadAll();
+    if (m_constructionHolder) DestroyNow(m_constructionHolder.get());
+    m_constructionHolder.reset();
+    if (m_posted.empty() && m_parts.empty()) return;
+    RunPosted();
+    while (!m_parts.empty()) {
+      std::shared_ptr<void> part = std::move(m_parts.back().part);
+      m_parts.pop_back();
+      part.reset();
+    }
+    RunPosted();
+  }
+  Log::Error("Engine parts kept making work while the runtime ended; the rest is dropped.");
+  m_posted.clear();
+  m_parts.clear();
 }
 
 Runtime& Runtime::Current() {
@@ -48,6 +73,7 @@ void Runtime::RunFrame(double a_unscaledDelta) {
   m_time.total += m_time.delta;
 
   m_scenes->ProcessPendingLoads();
+  RunPosted();
   Phase(FramePhase::FrameStart).Raise();
   Phase(FramePhase::Input).Raise();
   Phase(FramePhase::Physics).Raise();
@@ -71,6 +97,57 @@ void Runtime::RunFrames(int a_frames, double a_delta) {
 void Runtime::RunFor(double a_seconds, double a_delta) {
   const double end = m_time.unscaledTotal + a_seconds - 1e-9;
   while (m_time.unscaledTotal < end) RunFrame(a_delta);
+}
+
+void Runtime::Post(std::function<void()> a_work, bool a_laterFrame) {
+  if (!a_work) return;
+  if (m_ending && a_laterFrame) return;  // no later frame will come
+  const std::int64_t frame = a_laterFrame && m_inFrame ? m_time.frameCount + 1 : m_time.frameCount;
+  m_posted.push_back({frame, a_laterFrame, std::move(a_work)});
+}
+
+void Runtime::RunPosted() {
+  // Work posted while this runs joins the pass. The bound stops work that keeps posting
+  // more of itself from holding the frame forever.
+  constexpr std::size_t kMaxPerPass = 100000;
+  std::size_t ran = 0;
+  bool progressed = true;
+  while (progressed && !m_posted.empty()) {
+    progressed = false;
+    std::vector<PostedWork> batch = std::move(m_posted);
+    m_posted.clear();
+    std::vector<PostedWork> waiting;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      PostedWork item = std::move(batch[i]);
+      if (item.laterFrame && m_ending) {
+        progressed = true;  // dropping it may post its cancellation
+        continue;
+      }
+      if (item.laterFrame && item.frame > m_time.frameCount) {
+        waiting.push_back(std::move(item));
+        continue;
+      }
+      if (ran == kMaxPerPass) {
+        Log::Error("Posted work kept posting more; the rest waits for the next frame.");
+        waiting.push_back(std::move(item));
+        for (std::size_t j = i + 1; j < batch.size(); ++j) waiting.push_back(std::move(batch[j]));
+        progressed = false;
+        break;
+      }
+      ++ran;
+      progressed = true;
+      try {
+        item.work();
+      } catch (const std::exception& a_error) {
+        Log::Error(fmt::format("Posted work failed: {}", a_error.what()));
+      } catch (...) {
+        Log::Error("Posted work failed with an unknown error.");
+      }
+    }
+    // Older work stays ahead of work posted during this round.
+    waiting.insert(waiting.end(), std::make_move_iterator(m_posted.begin()), std::make_move_iterator(m_posted.end()));
+    m_posted = std::move(waiting);
+  }
 }
 
 void Runtime::RunStarts() {
@@ -182,6 +259,7 @@ void Runtime::DestroyNow(SceneObject* a_object) {
   // Children end first; each child takes itself out of our list as it goes.
   while (!a_object->m_children.empty()) DestroyNow(a_object->m_children.back().get());
   for (Component* component : a_object->Components()) component->Shutdown();
+  detail::EndLifetime(a_object->Id());
   std::unique_ptr<SceneObject> self = a_object->Detach();
   if (!self && a_object == m_constructionHolder.get()) return;  // the holder is owned here
   self.reset();

@@ -8,12 +8,14 @@
 //   Physics, OnStart of components that have not started, Update, Routines, LateUpdate,
 //   Tweens, Draw, EndOfFrame (end-of-frame waits), then deferred destruction.
 // The phases other than Update, LateUpdate and destruction are hooks that the engine's
-// parts (input, physics, routines, tweens, drawing) register.
+// parts (input, physics, routines, tweens, drawing) register. Work posted with Post runs at
+// the start of FrameStart, after pending scene loads.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/core/ref.h"
@@ -53,6 +55,18 @@ class Runtime {
   // Hooks of a frame phase; an owner's hook is removed with Event's rules or dies with it.
   Event<>& Phase(FramePhase a_phase) { return m_phases[static_cast<std::size_t>(a_phase)]; }
 
+  // Runs a_work on the main thread at the start of the next FrameStart phase, in posting
+  // order; work posted while that pass runs joins it. With a_laterFrame it never runs in
+  // the frame that is running now. Never runs inside the caller. A failing piece of work
+  // is logged and the rest still run. When the runtime ends, work still waiting runs once
+  // every object has ended, except later-frame work, which is dropped.
+  void Post(std::function<void()> a_work, bool a_laterFrame = false);
+
+  // The state that an engine part (routines, templates, ...) keeps for this runtime, made
+  // as T(Runtime&) on first use. Parts end, newest first, after every object has ended.
+  template <class T> T& Part();
+  template <class T> T* FindPart() const;
+
   // Application notices, delivered to every live component.
   void NotifyFocus(bool a_focused);
   void NotifyQuit();
@@ -80,6 +94,22 @@ class Runtime {
   void OnSceneReplaced();
 
  private:
+  struct PostedWork {
+    std::int64_t frame;  // the first frame a later-frame piece may run in
+    bool laterFrame;
+    std::function<void()> work;
+  };
+  struct PartSlot {
+    const void* type;
+    std::shared_ptr<void> part;
+  };
+  template <class T> static const void* PartType() {
+    static const char s_tag = 0;
+    return &s_tag;
+  }
+
+  void RunPosted();
+  void EndEverything();
   void RunStarts();
   void RunUpdates(bool a_late);
   void FlushDestroyed();
@@ -96,6 +126,9 @@ class Runtime {
   std::vector<Ref<Component>> m_pendingStart;
   std::vector<ObjectId> m_pendingDestroy;
   std::unique_ptr<SceneObject> m_constructionHolder;
+  std::vector<PostedWork> m_posted;
+  std::vector<PartSlot> m_parts;
+  bool m_ending = false;
   bool m_inFrame = false;
   bool m_quitRequested = false;
 };
@@ -108,6 +141,21 @@ template <class T> std::vector<T*> FindObjectsOfType(bool a_includeInactive = fa
   return Runtime::Current().FindObjectsOfType<T>(a_includeInactive);
 }
 inline void KeepAcrossLoads(SceneObject* a_object) { Runtime::Current().KeepAcrossLoads(a_object); }
+
+template <class T> T& Runtime::Part() {
+  if (T* found = FindPart<T>()) return *found;
+  auto part = std::make_shared<T>(*this);
+  T* raw = part.get();
+  m_parts.push_back({PartType<T>(), std::move(part)});
+  return *raw;
+}
+
+template <class T> T* Runtime::FindPart() const {
+  for (const PartSlot& slot : m_parts) {
+    if (slot.type == PartType<T>()) return static_cast<T*>(slot.part.get());
+  }
+  return nullptr;
+}
 
 template <class T> T* Runtime::FindObjectOfType(bool a_includeInactive) {
   for (Scene* scene : m_scenes->Loaded()) {
