@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/core/template_registry.h"
+#include "platform/engine/assets/templates.h"
 #include "platform/engine/desktop/display.h"
 #include "platform/engine/desktop/url_opener.h"
 #include "platform/engine/log/log.h"
@@ -89,7 +89,7 @@ std::string Utils::GameStoreUrl() {
 }
 
 engine::SceneObject* Utils::LoadConfigPrefab(const engine::Ref<engine::SceneObject>& a_parent) {
-  engine::SceneObject* loaded = TemplateRegistry::Instantiate(kFrameworkConfigTemplate);
+  engine::SceneObject* loaded = engine::Templates::IsRegistered(kFrameworkConfigTemplate) ? engine::Templates::Instantiate(kFrameworkConfigTemplate) : nullptr;
   if (!loaded) {
     engine::Log::Error("Unable to load Confgis!");
     return nullptr;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/template_registry.h"
+#include "platform/engine/assets/templates.h"
 #include "framework/testing/scripted_random.h"
 #include "platform/engine/testing/runtime_fixture.h"
 
@@ -96,7 +96,6 @@ class UtilsRuntimeTest : public engine::testing::RuntimeTest {
   ~UtilsRuntimeTest() override {
     engine::Display::SetNeverSleep(false);
     Utils::SetLinkSettings({});
-    TemplateRegistry::Unregister(Utils::kFrameworkConfigTemplate);
     engine::Log::SetEnabled(true);
   }
 };
@@ -167,7 +166,7 @@ TEST_F(UtilsRuntimeTest, LoadConfigPrefabPlacesTheTemplateUnderItsParent) {
   EXPECT_EQ(Utils::LoadConfigPrefab(), nullptr);
   EXPECT_EQ(m_log.Errors(), std::vector<std::string>{"Unable to load Confgis!"});
 
-  TemplateRegistry::Register(std::string(Utils::kFrameworkConfigTemplate), [](engine::SceneObject& a_root) {
+  engine::Templates::Register(std::string(Utils::kFrameworkConfigTemplate), [](engine::SceneObject& a_root) {
     a_root.GetTransform().SetLocalPosition({1, 2});
   });
   engine::SceneObject* parent = engine::SceneObject::Create("parent");
