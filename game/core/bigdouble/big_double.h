@@ -16,8 +16,11 @@
 // - Texts use '.' as the decimal point whatever the process locale, and round ties away
 //   from zero.
 
-#include <cstdint>
+#include <bit>
+#include <cmath>
 #include <compare>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include <gmpxx.h>
@@ -77,6 +80,107 @@ struct BigDouble {
 
   static constexpr double kIntegerSnap = 1e-14;
   static constexpr std::int64_t kMaxIntegerDigits = 1'000'000;
+
+ private:
+  // The rare cases of the inline operations below.
+  void NormalizeSlow();
+  int CompareToSlow(const BigDouble& a_other) const;
 };
+
+// ---- Inline definitions: the common cases of the arithmetic, kept where callers can inline
+// them. Each gives the same bits as the formulas written out with a logarithm and a power of
+// ten per step (big_double.cpp holds the rest).
+
+namespace big_double_detail {
+
+inline std::int64_t AddSaturated(std::int64_t a_a, std::int64_t a_b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a_a, a_b, &sum)) return sum;
+  return a_b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+inline std::int64_t SubtractSaturated(std::int64_t a_a, std::int64_t a_b) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(a_a, a_b, &difference)) return difference;
+  return a_b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+// Within this distance of a decade's edge only the logarithm can say which decade a
+// mantissa lies in.
+inline constexpr double kDecadeMargin = 1e-12;
+
+// 10^-k for k = 0 .. 22, the exactly rounded values, equal to the double power's.
+inline constexpr double kNegativePowers[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                             1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                             1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+
+// 10^k as the double power gives it, for any k.
+double Pow10(std::int64_t a_k);
+
+}  // namespace big_double_detail
+
+inline BigDouble::BigDouble(double a_mantissa, std::int64_t a_exponent) : mantissa(a_mantissa), exponent(a_exponent) {
+  Normalize();
+}
+
+inline void BigDouble::Normalize() {
+  using namespace big_double_detail;
+  // The three decades that arithmetic results land in; inside them the logarithm's floor is
+  // certain and the quotient needs no correction.
+  const double magnitude = std::fabs(mantissa);
+  if (magnitude == 1.0 || (magnitude > 1.0 + kDecadeMargin && magnitude < 10.0 * (1.0 - kDecadeMargin))) return;
+  if (magnitude > 10.0 * (1.0 + kDecadeMargin) && magnitude < 100.0 * (1.0 - kDecadeMargin)) {
+    mantissa /= 10.0;
+    exponent = AddSaturated(exponent, 1);
+    return;
+  }
+  if (magnitude > 0.1 * (1.0 + kDecadeMargin) && magnitude < 1.0 - kDecadeMargin) {
+    mantissa /= 0.1;
+    exponent = AddSaturated(exponent, -1);
+    return;
+  }
+  NormalizeSlow();
+}
+
+inline BigDouble operator+(const BigDouble& a_a, const BigDouble& a_b) {
+  using namespace big_double_detail;
+  if (a_a.mantissa == 0.0) return a_b;
+  if (a_b.mantissa == 0.0) return a_a;
+  // The operand with the smaller exponent (b when they are equal) is scaled to the other's.
+  // A difference beyond the 64-bit range saturates; its power of ten is 0 either way.
+  const bool aHigher = a_a.exponent > a_b.exponent;
+  const BigDouble& high = aHigher ? a_a : a_b;
+  const BigDouble& low = aHigher ? a_b : a_a;
+  const std::int64_t difference = SubtractSaturated(low.exponent, high.exponent);
+  const double scale = difference >= -22 ? kNegativePowers[-difference] : Pow10(difference);
+  return BigDouble(low.mantissa * scale + high.mantissa, high.exponent);
+}
+
+inline BigDouble operator-(const BigDouble& a_a, const BigDouble& a_b) { return a_a + BigDouble(-a_b.mantissa, a_b.exponent); }
+
+inline BigDouble operator*(const BigDouble& a_a, const BigDouble& a_b) {
+  return BigDouble(a_a.mantissa * a_b.mantissa, big_double_detail::AddSaturated(a_a.exponent, a_b.exponent));
+}
+
+inline BigDouble operator/(const BigDouble& a_a, const BigDouble& a_b) {
+  return BigDouble(a_a.mantissa / a_b.mantissa, big_double_detail::SubtractSaturated(a_a.exponent, a_b.exponent));
+}
+
+inline int BigDouble::CompareTo(const BigDouble& a_other) const {
+  // Positive finite doubles are the bit patterns 1 .. 0x7FEFFFFFFFFFFFFF, and their bit
+  // patterns order like their values.
+  constexpr std::uint64_t kPositiveFinite = 0x7FEFFFFFFFFFFFFFull;
+  const std::uint64_t a = std::bit_cast<std::uint64_t>(mantissa);
+  const std::uint64_t b = std::bit_cast<std::uint64_t>(a_other.mantissa);
+  if ((a - 1 < kPositiveFinite) & (b - 1 < kPositiveFinite)) {
+    // The exponent first, then the mantissa: one comparison of 128-bit keys.
+    __extension__ typedef __int128 Key;
+    __extension__ typedef unsigned __int128 Bits;
+    const auto keyA = static_cast<Key>(static_cast<Bits>(exponent) << 64 | a);
+    const auto keyB = static_cast<Key>(static_cast<Bits>(a_other.exponent) << 64 | b);
+    return (keyA > keyB) - (keyA < keyB);
+  }
+  return CompareToSlow(a_other);
+}
 
 }  // namespace game
