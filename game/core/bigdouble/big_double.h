@@ -16,6 +16,7 @@
 // - Texts use '.' as the decimal point whatever the process locale, and round ties away
 //   from zero.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <compare>
@@ -172,7 +173,7 @@ inline int BigDouble::CompareTo(const BigDouble& a_other) const {
   constexpr std::uint64_t kPositiveFinite = 0x7FEFFFFFFFFFFFFFull;
   const std::uint64_t a = std::bit_cast<std::uint64_t>(mantissa);
   const std::uint64_t b = std::bit_cast<std::uint64_t>(a_other.mantissa);
-  if ((a - 1 < kPositiveFinite) & (b - 1 < kPositiveFinite)) {
+  if (std::max(a - 1, b - 1) < kPositiveFinite) {
     // The exponent first, then the mantissa: one comparison of 128-bit keys.
     __extension__ typedef __int128 Key;
     __extension__ typedef unsigned __int128 Bits;
