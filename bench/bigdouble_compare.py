@@ -3,10 +3,14 @@
 
 Installs the npm package break_infinity.js into a temporary folder, runs bigdouble_bench.js
 in Node.js and bigdouble_bench (Google Benchmark, release build) on the same inputs, and
-prints both throughputs (the median of several rounds) and their ratio. Our target is five times the library's throughput
-on every operation; the exit status is 1 when a ratio falls short, 2 on a setup failure.
+prints both throughputs (the median of several rounds) and their ratio. Our target is five
+times the library's throughput on every operation; the exit status is 1 when a ratio falls
+short, 2 on a setup failure.
 
-    bench/bigdouble_compare.py [--bench PATH] [--seconds S] [--rounds N] [--version V]
+    bench/bigdouble_compare.py [--bench PATH] [--seconds S] [--rounds N] [--cpu C] [--version V]
+
+On a busy machine, --cpu pins both sides to one processor (with taskset), which steadies the
+ratio.
 
 Needs node and npm, and network access to the npm registry.
 """
@@ -53,10 +57,14 @@ def build_bench():
     return ROOT / "build" / "release" / "bench" / "bigdouble_bench"
 
 
-def ours(bench, seconds, rounds):
+def pinned(command, cpu):
+    return command if cpu is None else ["taskset", "-c", str(cpu)] + command
+
+
+def ours(bench, seconds, rounds, cpu):
     """Operations per second of each BigDouble operation (median of the rounds), and the input checksum."""
-    output = run([str(bench), "--benchmark_format=json", f"--benchmark_min_time={seconds}",
-                  f"--benchmark_repetitions={rounds}", "--benchmark_report_aggregates_only=true"]).stdout
+    output = run(pinned([str(bench), "--benchmark_format=json", f"--benchmark_min_time={seconds}",
+                         f"--benchmark_repetitions={rounds}", "--benchmark_report_aggregates_only=true"], cpu)).stdout
     report = json.loads(output)
     rates = {}
     checksum = None
@@ -70,7 +78,7 @@ def ours(bench, seconds, rounds):
     return {name: rates[bench_name] for name, bench_name in OPERATIONS}, checksum
 
 
-def theirs(version, seconds, rounds):
+def theirs(version, seconds, rounds, cpu):
     """Operations per second of each break_infinity.js operation (median of the rounds), and the input checksum."""
     folder = Path(tempfile.mkdtemp(prefix="bigdouble_compare_"))
     try:
@@ -78,7 +86,7 @@ def theirs(version, seconds, rounds):
              f"break_infinity.js@{version}"])
         environment = dict(os.environ, NODE_PATH=str(folder / "node_modules"), BENCH_MIN_SECONDS=str(seconds),
                            BENCH_ROUNDS=str(rounds))
-        output = run(["node", str(ROOT / "bench" / "bigdouble_bench.js")], env=environment).stdout
+        output = run(pinned(["node", str(ROOT / "bench" / "bigdouble_bench.js")], cpu), env=environment).stdout
         report = json.loads(output)
         return report["results"], report["checksum"]
     finally:
@@ -90,14 +98,15 @@ def main():
     parser.add_argument("--bench", type=Path, help="bigdouble_bench program (default: build the release preset)")
     parser.add_argument("--seconds", type=float, default=0.5, help="length of one measuring round (default 0.5)")
     parser.add_argument("--rounds", type=int, default=5, help="rounds per operation, the median counts (default 5)")
+    parser.add_argument("--cpu", type=int, help="run both sides on this processor only")
     parser.add_argument("--version", default="2.2.0", help="break_infinity.js version (default 2.2.0)")
     arguments = parser.parse_args()
 
     bench = arguments.bench or build_bench()
     if not bench.is_file():
         fail(f"no benchmark program at {bench}")
-    our_rates, our_checksum = ours(bench, arguments.seconds, arguments.rounds)
-    their_rates, their_checksum = theirs(arguments.version, arguments.seconds, arguments.rounds)
+    our_rates, our_checksum = ours(bench, arguments.seconds, arguments.rounds, arguments.cpu)
+    their_rates, their_checksum = theirs(arguments.version, arguments.seconds, arguments.rounds, arguments.cpu)
     # Both generators must have made the same numbers, or the comparison means nothing.
     if abs(our_checksum - their_checksum) > 1e-6 * abs(their_checksum):
         fail(f"the two sides used different inputs (checksums {our_checksum!r} and {their_checksum!r})")

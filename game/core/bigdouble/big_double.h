@@ -174,12 +174,11 @@ inline int BigDouble::CompareTo(const BigDouble& a_other) const {
   const std::uint64_t a = std::bit_cast<std::uint64_t>(mantissa);
   const std::uint64_t b = std::bit_cast<std::uint64_t>(a_other.mantissa);
   if (std::max(a - 1, b - 1) < kPositiveFinite) {
-    // The exponent first, then the mantissa: one comparison of 128-bit keys.
-    __extension__ typedef __int128 Key;
-    __extension__ typedef unsigned __int128 Bits;
-    const auto keyA = static_cast<Key>(static_cast<Bits>(exponent) << 64 | a);
-    const auto keyB = static_cast<Key>(static_cast<Bits>(a_other.exponent) << 64 | b);
-    return (keyA > keyB) - (keyA < keyB);
+    // The exponent first, computed without a branch: the order of random numbers is hard to
+    // predict, while equal exponents are rare.
+    const int byExponent = (exponent > a_other.exponent) - (exponent < a_other.exponent);
+    if (byExponent != 0) return byExponent;
+    return (a > b) - (a < b);
   }
   return CompareToSlow(a_other);
 }

@@ -185,6 +185,29 @@ TEST(BigDoubleTest, CompareToOrdersZeroNegativeAndPositiveNumbers) {
   }
 }
 
+// Normalised numbers of every sign order like the values they stand for.
+TEST(BigDoubleTest, CompareToAgreesWithTheValues) {
+  std::mt19937_64 random(777);
+  std::uniform_real_distribution<double> mantissas(1.0, 10.0);
+  std::uniform_int_distribution<int> exponents(-30, 30);
+  std::uniform_int_distribution<int> kinds(0, 5);
+  auto pick = [&] {
+    const int kind = kinds(random);
+    if (kind == 0) return BigDouble();
+    const double m = mantissas(random);
+    return BigDouble(kind <= 2 ? -m : m, exponents(random));
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const BigDouble a = pick();
+    // Equal exponents and equal numbers come up often enough this way.
+    const BigDouble b = i % 5 == 0 ? a : (i % 5 == 1 ? BigDouble(pick().mantissa, a.exponent) : pick());
+    const long double valueA = static_cast<long double>(a.mantissa) * std::pow(10.0L, static_cast<long double>(a.exponent));
+    const long double valueB = static_cast<long double>(b.mantissa) * std::pow(10.0L, static_cast<long double>(b.exponent));
+    const int expected = (valueA > valueB) - (valueA < valueB);
+    ASSERT_EQ(a.CompareTo(b), expected) << Describe(a) << " vs " << Describe(b);
+  }
+}
+
 TEST(BigDoubleTest, TextsUseAPointAndRoundTiesAwayFromZero) {
   struct Case {
     BigDouble number;
