@@ -1,0 +1,162 @@
+#include "platform/engine/render/painter.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "platform/engine/log/log.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color a_c) { return {ToByte(a_c.r), ToByte(a_c.g), ToByte(a_c.b), ToByte(a_c.a)}; }
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* a_renderer, bool a_smooth) : m_renderer(a_renderer), m_smooth(a_smooth) {
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+  for (auto& [serial, entry] : m_uploads) SDL_DestroyTexture(entry.texture);
+}
+
+Vec2 Painter::OutputSize() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(m_renderer, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Painter::Clear(Color a_color) {
+  const SDL_Color c = ToSdl(a_color);
+  SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(m_renderer);
+}
+
+SDL_Texture* Painter::Upload(const std::shared_ptr<Texture>& a_texture) {
+  auto it = m_uploads.find(a_texture->Serial());
+  if (it != m_uploads.end()) return it->second.texture;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, a_texture->Surface());
+  if (!texture) {
+    Log::Error(fmt::format("Cannot upload a {}x{} texture: {}", a_texture->Width(), a_texture->Height(), SDL_GetError()));
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  m_uploads.emplace(a_texture->Serial(), UploadEntry{a_texture, texture});
+  return texture;
+}
+
+void Painter::Sweep() {
+  for (auto it = m_uploads.begin(); it != m_uploads.end();) {
+    if (it->second.source.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = m_uploads.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Painter::DrawTexture(const std::shared_ptr<Texture>& a_texture, const Rect& a_source, const Quad& a_dst,
+                          Color a_color) {
+  if (!a_texture || a_color.a <= 0.0f) return;
+  SDL_Texture* texture = Upload(a_texture);
+  if (!texture) return;
+  const SDL_Color c = ToSdl(a_color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+
+  const Vec2 u = a_dst[1] - a_dst[0];
+  const Vec2 v = a_dst[3] - a_dst[0];
+  const float lu = u.Length();
+  const float lv = v.Length();
+  if (lu < 1e-4f || lv < 1e-4f) return;
+  const float texH = static_cast<float>(a_texture->Height());
+  if (std::fabs(Vec2::Dot(u, v)) <= 1e-3f * lu * lv) {
+    // A rectangle, possibly turned or mirrored: SDL's copy handles it without a mesh.
+    const SDL_Rect src{static_cast<int>(std::lround(a_source.x)),
+                       static_cast<int>(std::lround(texH - a_source.y - a_source.height)),
+                       static_cast<int>(std::lround(a_source.width)), static_cast<int>(std::lround(a_source.height))};
+    const float radians = std::atan2(u.y, u.x);
+    const Vec2 down{-std::sin(radians), std::cos(radians)};  // where the texture's rows run, unflipped
+    const bool flipV = Vec2::Dot(-v, down) < 0.0f;
+    const Vec2 center = (a_dst[0] + a_dst[2]) * 0.5f;
+    const SDL_FRect dst{center.x - lu * 0.5f, center.y - lv * 0.5f, lu, lv};
+    const double degrees = radians * kRadToDeg;
+    if (!flipV && std::fabs(degrees) < 0.01) {
+      SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+    } else {
+      SDL_RenderCopyExF(m_renderer, texture, &src, &dst, degrees, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+    return;
+  }
+  // Sheared: two triangles.
+  const Vec2 uv0{a_source.x, a_source.y};
+  const Vec2 uv1{a_source.x + a_source.width, a_source.y + a_source.height};
+  const std::vector<MeshVertex> vertices{
+      {a_dst[0], {uv0.x, uv0.y}}, {a_dst[1], {uv1.x, uv0.y}}, {a_dst[2], {uv1.x, uv1.y}}, {a_dst[3], {uv0.x, uv1.y}}};
+  DrawMesh(a_texture, vertices, {0, 1, 2, 0, 2, 3}, a_color);
+}
+
+void Painter::FillQuad(const Quad& a_dst, Color a_color) {
+  if (a_color.a <= 0.0f) return;
+  const Vec2 u = a_dst[1] - a_dst[0];
+  const Vec2 v = a_dst[3] - a_dst[0];
+  if (std::fabs(u.y) < 1e-4f && std::fabs(v.x) < 1e-4f) {
+    const Rect r = Bounds(a_dst);
+    const SDL_Color c = ToSdl(a_color);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect rect{r.x, r.y, r.width, r.height};
+    SDL_RenderFillRectF(m_renderer, &rect);
+    return;
+  }
+  const std::vector<MeshVertex> vertices{{a_dst[0], {0, 0}}, {a_dst[1], {1, 0}}, {a_dst[2], {1, 1}}, {a_dst[3], {0, 1}}};
+  DrawMesh(Texture::White(), vertices, {0, 1, 2, 0, 2, 3}, a_color);
+}
+
+void Painter::DrawMesh(const std::shared_ptr<Texture>& a_texture, const std::vector<MeshVertex>& a_vertices,
+                       const std::vector<int>& a_indices, Color a_color) {
+  if (!a_texture || a_vertices.empty() || a_indices.empty() || a_color.a <= 0.0f) return;
+  SDL_Texture* texture = Upload(a_texture);
+  if (!texture) return;
+  const SDL_Color c = ToSdl(a_color);
+  const float tw = static_cast<float>(a_texture->Width());
+  const float th = static_cast<float>(a_texture->Height());
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(a_vertices.size());
+  for (const MeshVertex& v : a_vertices) {
+    vertices.push_back({{v.position.x, v.position.y}, c, {v.uv.x / tw, 1.0f - v.uv.y / th}});
+  }
+  SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), a_indices.data(),
+                     static_cast<int>(a_indices.size()));
+}
+
+void Painter::SetClip(const std::optional<Rect>& a_clip) {
+  if (!a_clip) {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return;
+  }
+  const int x0 = static_cast<int>(std::floor(a_clip->x));
+  const int y0 = static_cast<int>(std::floor(a_clip->y));
+  const int x1 = static_cast<int>(std::ceil(a_clip->x + a_clip->width));
+  const int y1 = static_cast<int>(std::ceil(a_clip->y + a_clip->height));
+  const SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+  SDL_RenderSetClipRect(m_renderer, &rect);
+}
+
+SurfacePtr Painter::Capture() const {
+  const Vec2 size = OutputSize();
+  const int w = static_cast<int>(size.x);
+  const int h = static_cast<int>(size.y);
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+    Log::Error(fmt::format("Cannot read the drawn frame: {}", SDL_GetError()));
+    return nullptr;
+  }
+  return surface;
+}
+
+}  // namespace engine
