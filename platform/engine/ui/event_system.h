@@ -52,6 +52,8 @@ class EventSystem {
   // Keyboard focus: a component that is also a KeyboardReceiver, or null to clear it.
   void SetFocus(Component* a_receiver);
   Component* Focus() const;
+  // Whether a_component holds the focus, live or not.
+  bool HoldsFocus(const Component* a_component) const { return a_component && m_focus.Get() == a_component; }
   // Whether the focused element wants text typed (the host turns the system's text input
   // on and off to match).
   bool WantsTextInput() const { return Focus() != nullptr; }
