@@ -24,7 +24,9 @@ OffscreenTarget::~OffscreenTarget() {
 }
 
 Color OffscreenTarget::PixelAt(int a_x, int a_y) const {
-  return m_surface ? SurfacePixel(*m_surface, a_x, a_y) : Color::Clear();
+  if (!m_surface) return Color::Clear();
+  if (m_renderer) SDL_RenderFlush(m_renderer.get());  // drawing is queued until flushed
+  return SurfacePixel(*m_surface, a_x, a_y);
 }
 
 Color SurfacePixel(const SDL_Surface& a_surface, int a_x, int a_y) {

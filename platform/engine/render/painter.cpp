@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/log/log.h"
@@ -79,7 +80,8 @@ void Painter::DrawTexture(const std::shared_ptr<Texture>& a_texture, const Rect&
     // A rectangle, possibly turned or mirrored: SDL's copy handles it without a mesh.
     const SDL_Rect src{static_cast<int>(std::lround(a_source.x)),
                        static_cast<int>(std::lround(texH - a_source.y - a_source.height)),
-                       static_cast<int>(std::lround(a_source.width)), static_cast<int>(std::lround(a_source.height))};
+                       std::max(1, static_cast<int>(std::lround(a_source.width))),
+                       std::max(1, static_cast<int>(std::lround(a_source.height)))};
     const float radians = std::atan2(u.y, u.x);
     const Vec2 down{-std::sin(radians), std::cos(radians)};  // where the texture's rows run, unflipped
     const bool flipV = Vec2::Dot(-v, down) < 0.0f;
@@ -87,6 +89,27 @@ void Painter::DrawTexture(const std::shared_ptr<Texture>& a_texture, const Rect&
     const SDL_FRect dst{center.x - lu * 0.5f, center.y - lv * 0.5f, lu, lv};
     const double degrees = radians * kRadToDeg;
     if (!flipV && std::fabs(degrees) < 0.01) {
+      if (m_clip) {
+        // SDL's software renderer loses scaled copies that its clip cuts to less than one
+        // source pixel, so cut the copy to the clip here.
+        const Rect whole{dst.x, dst.y, dst.w, dst.h};
+        const Rect shown = Rect::Intersect(whole, *m_clip);
+        if (shown.width <= 0.0f || shown.height <= 0.0f) return;
+        if (!(shown == whole)) {
+          const float srcTop = texH - a_source.y - a_source.height;
+          const float x0 = a_source.x + (shown.x - whole.x) / whole.width * a_source.width;
+          const float x1 = a_source.x + (shown.x + shown.width - whole.x) / whole.width * a_source.width;
+          const float y0 = srcTop + (shown.y - whole.y) / whole.height * a_source.height;
+          const float y1 = srcTop + (shown.y + shown.height - whole.y) / whole.height * a_source.height;
+          const int ix0 = static_cast<int>(std::floor(x0 + 1e-3f));
+          const int iy0 = static_cast<int>(std::floor(y0 + 1e-3f));
+          const SDL_Rect part{ix0, iy0, std::max(1, static_cast<int>(std::ceil(x1 - 1e-3f)) - ix0),
+                              std::max(1, static_cast<int>(std::ceil(y1 - 1e-3f)) - iy0)};
+          const SDL_FRect to{shown.x, shown.y, shown.width, shown.height};
+          SDL_RenderCopyF(m_renderer, texture, &part, &to);
+          return;
+        }
+      }
       SDL_RenderCopyF(m_renderer, texture, &src, &dst);
     } else {
       SDL_RenderCopyExF(m_renderer, texture, &src, &dst, degrees, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
@@ -135,6 +158,7 @@ void Painter::DrawMesh(const std::shared_ptr<Texture>& a_texture, const std::vec
 }
 
 void Painter::SetClip(const std::optional<Rect>& a_clip) {
+  m_clip.reset();
   if (!a_clip) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     return;
@@ -144,6 +168,7 @@ void Painter::SetClip(const std::optional<Rect>& a_clip) {
   const int x1 = static_cast<int>(std::ceil(a_clip->x + a_clip->width));
   const int y1 = static_cast<int>(std::ceil(a_clip->y + a_clip->height));
   const SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+  m_clip = Rect{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w), static_cast<float>(rect.h)};
   SDL_RenderSetClipRect(m_renderer, &rect);
 }
 

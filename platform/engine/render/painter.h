@@ -66,6 +66,7 @@ class Painter {
   };
   SDL_Renderer* m_renderer;
   bool m_smooth;
+  std::optional<Rect> m_clip;  // output pixels, whole pixels
   std::unordered_map<std::uint64_t, UploadEntry> m_uploads;
 };
 

@@ -56,6 +56,7 @@ void Image::Draw(const UiPaint& a_paint) {
       DrawRadial(a_paint, texture, source, rect, color);
       return;
   }
+  if (!m_sprite) partSource = source;  // one colour: any part of the picture will do
   a_paint.painter.DrawTexture(texture, partSource, ToOutput(a_paint.toOutput, part), color);
 }
 
