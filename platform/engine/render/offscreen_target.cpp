@@ -9,7 +9,7 @@
 namespace engine {
 
 OffscreenTarget::OffscreenTarget(int a_width, int a_height) {
-  m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(a_width, 1), std::max(a_height, 1), 32, SDL_PIXELFORMAT_RGBA32));
+  m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(a_width, 1), std::max(a_height, 1), 32, Texture::kPixelFormat));
   if (m_surface) m_renderer.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
   if (!m_renderer) {
     Log::Error(fmt::format("Cannot make an off-screen drawing target: {}", SDL_GetError()));

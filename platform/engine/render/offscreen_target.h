@@ -7,6 +7,7 @@
 
 #include "platform/engine/render/painter.h"
 #include "platform/engine/render/sdl_handles.h"
+#include "platform/engine/render/texture.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ class OffscreenTarget {
   std::unique_ptr<Painter> m_painter;
 };
 
-// Reads one pixel of a 32-bit RGBA surface (x, y from the top-left).
+// Reads one pixel of a 32-bit surface (x, y from the top-left).
 Color SurfacePixel(const SDL_Surface& a_surface, int a_x, int a_y);
 // Writes a surface as a PNG file; false with a logged error on failure.
 bool SavePng(const SDL_Surface& a_surface, const std::string& a_path);

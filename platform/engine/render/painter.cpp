@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/log/log.h"
 
@@ -21,6 +23,7 @@ Painter::Painter(SDL_Renderer* a_renderer, bool a_smooth) : m_renderer(a_rendere
 
 Painter::~Painter() {
   for (auto& [serial, entry] : m_uploads) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : m_fitted) SDL_DestroyTexture(entry.texture);
 }
 
 Vec2 Painter::OutputSize() const {
@@ -51,6 +54,15 @@ SDL_Texture* Painter::Upload(const std::shared_ptr<Texture>& a_texture) {
 }
 
 void Painter::Sweep() {
+  ++m_frame;
+  for (auto it = m_fitted.begin(); it != m_fitted.end();) {
+    if (it->second.source.expired() || it->second.lastFrame + 2 < m_frame) {
+      SDL_DestroyTexture(it->second.texture);
+      it = m_fitted.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = m_uploads.begin(); it != m_uploads.end();) {
     if (it->second.source.expired()) {
       SDL_DestroyTexture(it->second.texture);
@@ -59,6 +71,57 @@ void Painter::Sweep() {
       ++it;
     }
   }
+}
+
+SDL_Texture* Painter::Fitted(const std::shared_ptr<Texture>& a_texture, const SDL_Rect& a_source, int a_w, int a_h,
+                             bool a_flipH, bool a_flipV) {
+  constexpr std::size_t kMaxFitted = 4096;
+  constexpr int kMaxSide = 4096;
+  const FitKey key{a_texture->Serial(), a_source.x, a_source.y, a_source.w, a_source.h, a_w, a_h, a_flipH, a_flipV};
+  if (auto it = m_fitted.find(key); it != m_fitted.end()) {
+    it->second.lastFrame = m_frame;
+    return it->second.texture;
+  }
+  if (m_fitted.size() >= kMaxFitted || a_w > kMaxSide || a_h > kMaxSide) return nullptr;
+  SDL_Surface* source = a_texture->Surface();
+  SDL_Rect inside = a_source;
+  if (!SDL_IntersectRect(&a_source, std::array<SDL_Rect, 1>{SDL_Rect{0, 0, source->w, source->h}}.data(), &inside) ||
+      !(inside.x == a_source.x && inside.y == a_source.y && inside.w == a_source.w && inside.h == a_source.h)) {
+    return nullptr;
+  }
+  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, a_w, a_h, 32, Texture::kPixelFormat));
+  if (!copy) return nullptr;
+  if (a_source.w == a_w && a_source.h == a_h) {
+    SDL_BlendMode mode;
+    SDL_GetSurfaceBlendMode(source, &mode);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_Rect from = a_source;
+    SDL_BlitSurface(source, &from, copy.get(), nullptr);
+    SDL_SetSurfaceBlendMode(source, mode);
+  } else if (SDL_SoftStretchLinear(source, &a_source, copy.get(), nullptr) != 0) {
+    return nullptr;
+  }
+  if ((a_flipH || a_flipV) && SDL_LockSurface(copy.get()) == 0) {
+    auto pixel = [&](int a_x, int a_y) -> Uint32& {
+      return reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + static_cast<std::ptrdiff_t>(a_y) * copy->pitch)[a_x];
+    };
+    if (a_flipH) {
+      for (int y = 0; y < a_h; ++y) {
+        for (int x = 0; x < a_w / 2; ++x) std::swap(pixel(x, y), pixel(a_w - 1 - x, y));
+      }
+    }
+    if (a_flipV) {
+      for (int y = 0; y < a_h / 2; ++y) {
+        for (int x = 0; x < a_w; ++x) std::swap(pixel(x, y), pixel(x, a_h - 1 - y));
+      }
+    }
+    SDL_UnlockSurface(copy.get());
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, copy.get());
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  m_fitted.emplace(key, FitEntry{a_texture, texture, m_frame});
+  return texture;
 }
 
 void Painter::DrawTexture(const std::shared_ptr<Texture>& a_texture, const Rect& a_source, const Quad& a_dst,
@@ -88,6 +151,25 @@ void Painter::DrawTexture(const std::shared_ptr<Texture>& a_texture, const Rect&
     const Vec2 center = (a_dst[0] + a_dst[2]) * 0.5f;
     const SDL_FRect dst{center.x - lu * 0.5f, center.y - lv * 0.5f, lu, lv};
     const double degrees = radians * kRadToDeg;
+    // Turned half a circle is mirrored both ways; mirrored sideways is that, flipped vertically.
+    const bool halfTurn = std::fabs(std::fabs(degrees) - 180.0) < 0.01;
+    if (!m_smooth && (halfTurn || std::fabs(degrees) < 0.01)) {
+      const int w = static_cast<int>(std::lround(lu));
+      const int h = static_cast<int>(std::lround(lv));
+      if (w <= 0 || h <= 0) return;
+      const bool mirrorH = halfTurn;
+      const bool mirrorV = halfTurn ? !flipV : flipV;
+      const bool plain = w == src.w && h == src.h && !mirrorH && !mirrorV;
+      if (SDL_Texture* fitted = plain ? texture : Fitted(a_texture, src, w, h, mirrorH, mirrorV)) {
+        SDL_SetTextureColorMod(fitted, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(fitted, c.a);
+        const SDL_Rect part = plain ? src : SDL_Rect{0, 0, w, h};
+        const SDL_FRect to{std::round(center.x - static_cast<float>(w) * 0.5f), std::round(center.y - static_cast<float>(h) * 0.5f),
+                           static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(m_renderer, fitted, &part, &to);
+        return;
+      }
+    }
     if (!flipV && std::fabs(degrees) < 0.01) {
       if (m_clip) {
         // SDL's software renderer loses scaled copies that its clip cuts to less than one
@@ -176,8 +258,8 @@ SurfacePtr Painter::Capture() const {
   const Vec2 size = OutputSize();
   const int w = static_cast<int>(size.x);
   const int h = static_cast<int>(size.y);
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!surface || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, Texture::kPixelFormat));
+  if (!surface || SDL_RenderReadPixels(m_renderer, nullptr, Texture::kPixelFormat, surface->pixels, surface->pitch) != 0) {
     Log::Error(fmt::format("Cannot read the drawn frame: {}", SDL_GetError()));
     return nullptr;
   }

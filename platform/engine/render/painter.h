@@ -4,7 +4,9 @@
 // texture rectangles are texture pixels from the lower-left corner (y up), as sprites have it.
 // The painter uploads each texture on first use and frees the upload once the texture is gone.
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -53,12 +55,32 @@ class Painter {
   // The pixels drawn so far, as 32-bit RGBA. Null with a logged error on failure.
   SurfacePtr Capture() const;
 
-  // Frees the uploads of textures that no longer exist. Called once a frame.
+  // Frees the uploads of textures that no longer exist and the resized copies not drawn in
+  // the last frames. Called once a frame.
   void Sweep();
   std::size_t UploadCount() const { return m_uploads.size(); }
+  std::size_t FittedCount() const { return m_fitted.size(); }
 
  private:
   SDL_Texture* Upload(const std::shared_ptr<Texture>& a_texture);
+  // A copy of a texture rectangle at the drawn size and mirroring (software drawing, whose
+  // scaled and mirrored copies are many times slower than plain ones); null when none can be made.
+  SDL_Texture* Fitted(const std::shared_ptr<Texture>& a_texture, const SDL_Rect& a_source, int a_w, int a_h, bool a_flipH,
+                      bool a_flipV);
+
+  struct FitKey {
+    std::uint64_t serial;
+    int x, y, sw, sh, w, h;
+    bool flipH, flipV;
+    auto operator<=>(const FitKey&) const = default;
+  };
+  struct FitEntry {
+    std::weak_ptr<Texture> source;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastFrame = 0;
+  };
+  std::map<FitKey, FitEntry> m_fitted;
+  std::uint64_t m_frame = 0;
 
   struct UploadEntry {
     std::weak_ptr<Texture> source;

@@ -14,8 +14,8 @@ Texture::Texture(SurfacePtr a_surface) : m_surface(std::move(a_surface)), m_seri
 
 std::shared_ptr<Texture> Texture::FromSurface(SurfacePtr a_surface) {
   if (!a_surface) return nullptr;
-  if (a_surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(a_surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (a_surface->format->format != kPixelFormat) {
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(a_surface.get(), kPixelFormat, 0));
     if (!converted) return nullptr;
     a_surface = std::move(converted);
   }
@@ -24,7 +24,7 @@ std::shared_ptr<Texture> Texture::FromSurface(SurfacePtr a_surface) {
 }
 
 std::shared_ptr<Texture> Texture::Solid(int a_width, int a_height, Color a_color) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, a_width, a_height, 32, SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, a_width, a_height, 32, kPixelFormat));
   if (!surface) return nullptr;
   SDL_FillRect(surface.get(), nullptr,
                SDL_MapRGBA(surface->format, ToByte(a_color.r), ToByte(a_color.g), ToByte(a_color.b), ToByte(a_color.a)));
@@ -38,16 +38,16 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 const std::shared_ptr<Texture>& Texture::Grayscale() const {
   if (m_grayscale) return m_grayscale;
-  SurfacePtr copy(SDL_ConvertSurfaceFormat(m_surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  SurfacePtr copy(SDL_ConvertSurfaceFormat(m_surface.get(), kPixelFormat, 0));
   if (!copy) return m_grayscale;
   if (SDL_LockSurface(copy.get()) == 0) {
     for (int y = 0; y < copy->h; ++y) {
-      auto* row = static_cast<Uint8*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch;
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch);
       for (int x = 0; x < copy->w; ++x) {
-        Uint8* p = row + x * 4;  // RGBA32 is byte order R, G, B, A
-        const float lum = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
-        const Uint8 grey = static_cast<Uint8>(lum + 0.5f);
-        p[0] = p[1] = p[2] = grey;
+        const Uint32 p = row[x];  // 0xAARRGGBB
+        const float lum = 0.299f * ((p >> 16) & 0xFF) + 0.587f * ((p >> 8) & 0xFF) + 0.114f * (p & 0xFF);
+        const Uint32 grey = static_cast<Uint32>(lum + 0.5f);
+        row[x] = (p & 0xFF000000u) | (grey << 16) | (grey << 8) | grey;
       }
     }
     SDL_UnlockSurface(copy.get());

@@ -1,6 +1,7 @@
 #pragma once
-// Texture: a decoded picture held in memory as 32-bit pixels. Any painter can draw it; each
-// painter uploads its own copy on first use. Shared by sprites, glyphs and texture images.
+// Texture: a decoded picture held in memory as 32-bit pixels (ARGB8888, the format SDL's
+// software blitters are fastest with). Any painter can draw it; each painter uploads its own
+// copy on first use. Shared by sprites, glyphs and texture images.
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,9 @@ namespace engine {
 
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
-  // Takes the surface (any format; kept as 32-bit RGBA). Null for a null or unconvertible surface.
+  static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+  // Takes the surface (any format; kept as kPixelFormat). Null for a null or unconvertible surface.
   static std::shared_ptr<Texture> FromSurface(SurfacePtr a_surface);
   // A picture of one colour (tests, plain rectangles).
   static std::shared_ptr<Texture> Solid(int a_width, int a_height, Color a_color);

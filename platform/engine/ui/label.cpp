@@ -108,11 +108,14 @@ const TextLayout& Label::Layout() { return LayoutFor(DrawRect().Size(), m_layout
 int Label::CharacterCount() { return Layout().characterCount; }
 
 Vec2 Label::PreferredSize() const {
+  if (m_preferredValid) return m_preferred;
   const std::vector<RichRun> runs = m_rich ? ParseRichText(m_text) : PlainRuns(m_text);
   TextSettings settings = m_settings;
   settings.wrap = false;
   settings.maxVisible = kAllCharacters;
-  return LayOutText(runs, settings, {0.0f, 0.0f}, 1.0f, Icons()).size;
+  m_preferred = LayOutText(runs, settings, {0.0f, 0.0f}, 1.0f, Icons()).size;
+  m_preferredValid = true;
+  return m_preferred;
 }
 
 void Label::Draw(const UiPaint& a_paint) {

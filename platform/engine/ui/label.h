@@ -51,7 +51,10 @@ class Label : public Graphic {
 
  private:
   const TextLayout& LayoutFor(Vec2 a_box, float a_pixelScale);
-  void Invalidate() { m_dirty = true; }
+  void Invalidate() {
+    m_dirty = true;
+    m_preferredValid = false;
+  }
 
   std::string m_text;
   TextSettings m_settings;
@@ -60,6 +63,8 @@ class Label : public Graphic {
   Vec2 m_layoutBox{-1.0f, -1.0f};
   float m_layoutScale = 1.0f;
   TextLayout m_layout;
+  mutable Vec2 m_preferred;
+  mutable bool m_preferredValid = false;
 };
 
 }  // namespace engine

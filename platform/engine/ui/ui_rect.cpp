@@ -5,8 +5,17 @@
 namespace engine {
 
 UiRect* UiRect::ParentRect() const {
-  SceneObject* parent = Owner().Parent();
-  return parent ? parent->GetComponent<UiRect>() : nullptr;
+  // Sizes walk up the tree many times a frame: keep the parent's rectangle while the parent
+  // stays the same object and the rectangle lives.
+  const SceneObject* parent = Owner().Parent();
+  if (!parent) return nullptr;
+  if (parent == m_parentSeen) {
+    if (UiRect* cached = m_parentRect.Get()) return cached;
+  }
+  UiRect* found = parent->GetComponent<UiRect>();
+  m_parentSeen = parent;
+  m_parentRect = found;
+  return found;
 }
 
 Vec2 UiRect::ParentSize() const {

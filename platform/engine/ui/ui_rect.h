@@ -11,6 +11,7 @@
 // parent's rectangle as a point at the parent's origin.
 
 #include "platform/engine/core/component.h"
+#include "platform/engine/core/ref.h"
 #include "platform/engine/render/geometry.h"
 
 namespace engine {
@@ -64,6 +65,9 @@ class UiRect : public Component {
   Vec2 m_pivot{0.5f, 0.5f};
   Vec2 m_sizeDelta{100.0f, 100.0f};
   mutable Vec2 m_anchoredPosition;
+  // The parent's UiRect as last found, for the object that was the parent then.
+  mutable const SceneObject* m_parentSeen = nullptr;
+  mutable Ref<UiRect> m_parentRect;
   mutable Vec2 m_written{NAN, NAN};  // the local position last written; NaN: never
 };
 
