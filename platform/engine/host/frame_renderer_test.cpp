@@ -9,6 +9,7 @@
 #include "platform/engine/render/sorting_layers.h"
 #include "platform/engine/render/world_sprite.h"
 #include "platform/engine/testing/ui_fixture.h"
+#include "platform/engine/ui/canvas_walk.h"
 #include "platform/engine/ui/label.h"
 
 namespace engine {
@@ -184,6 +185,54 @@ TEST_F(DrawTest, MasksClipDrawingAndLabelsDrawText) {
   EXPECT_GT(white, 100) << "the rest takes the label's colour";
   label->SetMaxVisibleCharacters(0);
   EXPECT_TRUE(ColorNear(DrawnPixel(20, 140), kBlue)) << "no character visible";
+}
+
+TEST_F(DrawTest, WorldCanvasesDrawAndHitThroughTheCamera) {
+  // A world canvas of 100x100 units at a hundredth of a unit each: one world unit square,
+  // centred on world (0.5, -1), that is screen (150, 100) from the bottom.
+  SceneObject* canvasObject = SceneObject::Create("world canvas");
+  canvasObject->AddComponent<Canvas>()->SetSpace(Canvas::Space::World);
+  canvasObject->GetComponent<UiRect>()->SetSizeDelta({100, 100});
+  canvasObject->GetTransform().SetPosition({0.5f, -1.0f, 0.0f});
+  canvasObject->GetTransform().SetLocalScale({0.01f, 0.01f, 1.0f});
+  Image* bar = MakeImage(canvasObject, "bar", {0, 0, 100, 50}, kRed);
+  EXPECT_TRUE(ColorNear(DrawnPixel(150, 325), kRed));
+  EXPECT_TRUE(ColorNear(target().PixelAt(150, 275), kBlue)) << "the bar fills the lower half only";
+  EXPECT_TRUE(ColorNear(target().PixelAt(95, 325), kBlue));
+  EXPECT_EQ(RaycastUi({150, 90}), &bar->Owner());
+  EXPECT_EQ(RaycastUi({150, 110}), nullptr);
+  m_camera->GetTransform().SetPosition({1.0f, 0.0f, -10.0f});
+  EXPECT_TRUE(ColorNear(DrawnPixel(50, 325), kRed)) << "the canvas moves with the view";
+  EXPECT_TRUE(ColorNear(target().PixelAt(150, 325), kBlue));
+}
+
+TEST_F(DrawTest, TextureImageRepeatsItsTextureRectangle) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 20, 2, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_Rect left{0, 0, 10, 2};
+  SDL_Rect right{10, 0, 10, 2};
+  SDL_FillRect(surface.get(), &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+  SDL_FillRect(surface.get(), &right, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+  SceneObject* canvas = MakeCanvas();
+  TextureImage* image = MakeRect(canvas, "band", {0, 0, 200, 20})->AddComponent<TextureImage>();
+  image->SetTexture(Texture::FromSurface(std::move(surface)));
+  struct Case {
+    Rect uv;
+    Color at25, at75, at125, at175;
+  };
+  const Case cases[] = {
+      {{0, 0, 1, 1}, kRed, kRed, kGreen, kGreen},
+      {{0.5f, 0, 1, 1}, kGreen, kGreen, kRed, kRed},      // scrolled by half: wraps around
+      {{0, 0, 2, 1}, kRed, kGreen, kRed, kGreen},         // twice across
+      {{-10.25f, 0, 1, 1}, kGreen, kRed, kRed, kGreen},   // far scrolled the other way
+  };
+  for (const Case& c : cases) {
+    image->SetUvRect(c.uv);
+    DrawnPixel(0, 0);
+    EXPECT_TRUE(ColorNear(target().PixelAt(25, 390), c.at25)) << c.uv.x << "," << c.uv.width;
+    EXPECT_TRUE(ColorNear(target().PixelAt(75, 390), c.at75)) << c.uv.x << "," << c.uv.width;
+    EXPECT_TRUE(ColorNear(target().PixelAt(125, 390), c.at125)) << c.uv.x << "," << c.uv.width;
+    EXPECT_TRUE(ColorNear(target().PixelAt(175, 390), c.at175)) << c.uv.x << "," << c.uv.width;
+  }
 }
 
 TEST_F(DrawTest, ScreenshotIsWrittenAtTheRequestedTime) {

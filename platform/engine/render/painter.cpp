@@ -98,8 +98,9 @@ SDL_Texture* Painter::Fitted(const std::shared_ptr<Texture>& a_texture, const SD
     SDL_Rect from = a_source;
     SDL_BlitSurface(source, &from, copy.get(), nullptr);
     SDL_SetSurfaceBlendMode(source, mode);
-  } else if (SDL_SoftStretchLinear(source, &a_source, copy.get(), nullptr) != 0) {
-    return nullptr;
+  } else if (SDL_SoftStretchLinear(source, &a_source, copy.get(), nullptr) != 0 &&
+             SDL_SoftStretch(source, &a_source, copy.get(), nullptr) != 0) {
+    return nullptr;  // linear stretching refuses some sizes (one-pixel sources); nearest takes them
   }
   if ((a_flipH || a_flipV) && SDL_LockSurface(copy.get()) == 0) {
     auto pixel = [&](int a_x, int a_y) -> Uint32& {

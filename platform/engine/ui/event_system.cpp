@@ -50,7 +50,16 @@ void EventSystem::SetFocus(Component* a_receiver) {
 }
 
 void EventSystem::Process() {
-  for (const PointerInput& input : m_queue.TakePointer()) HandlePointer(input);
+  const std::vector<PointerInput> inputs = m_queue.TakePointer();
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    // Of several moves of one pointer in a row only the last matters: each costs a raycast.
+    const PointerInput& input = inputs[i];
+    if (input.kind == PointerInput::Kind::Move && i + 1 < inputs.size() &&
+        inputs[i + 1].kind == PointerInput::Kind::Move && inputs[i + 1].pointerId == input.pointerId) {
+      continue;
+    }
+    HandlePointer(input);
+  }
   for (const KeyInput& key : m_queue.TakeKeys()) HandleKey(key);
   if (m_focus && !Focus()) m_focus.Reset();  // disabled or destroyed while focused
 }
