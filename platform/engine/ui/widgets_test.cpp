@@ -97,6 +97,8 @@ class InputFieldTest : public WidgetsTest {
     m_field->e_onSubmit.Add(this, 1, [this](const std::string& a_text) { m_submitted.push_back(a_text); });
     m_field->e_onEndEdit.Add(this, 1, [this](const std::string& a_text) { m_ended.push_back(a_text); });
   }
+  // The field's end of editing at teardown must not reach the lists of this fixture.
+  ~InputFieldTest() override { Destroy(&m_field->Owner(), true); }
   void Type(const std::string& a_text) {
     events().Queue().Text(a_text);
     Frame();
