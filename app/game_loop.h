@@ -7,7 +7,7 @@
 #include "app/options.h"
 
 namespace engine {
-class EventSystem;
+class UiDispatcher;
 class FrameRenderer;
 class Runtime;
 class Window;
@@ -23,7 +23,7 @@ struct RunSummary {
 // What the loop drives besides the runtime; any may be null.
 struct LoopParts {
   engine::Window* window = nullptr;        // null: headless
-  engine::EventSystem* events = nullptr;   // gets the window's pointer and keyboard input
+  engine::UiDispatcher* events = nullptr;   // gets the window's pointer and keyboard input
   engine::FrameRenderer* renderer = nullptr;
 };
 

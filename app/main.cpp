@@ -13,7 +13,7 @@
 #include "platform/engine/host/window.h"
 #include "platform/engine/render/offscreen_target.h"
 #include "platform/engine/render/screen.h"
-#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/ui_dispatcher.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   bool screenshotFailed = false;
   {
     engine::Runtime runtime;
-    engine::EventSystem events(runtime);
+    engine::UiDispatcher events(runtime);
     std::unique_ptr<engine::FrameRenderer> renderer;
     if (painter) {
       renderer = std::make_unique<engine::FrameRenderer>(runtime, *painter);

@@ -26,7 +26,7 @@ using namespace engine;
 UiRect* MakeRect(SceneObject* a_parent, const std::string& a_name, Vec2 a_position, Vec2 a_size) {
   SceneObject* object = SceneObject::Create(a_name, a_parent);
   UiRect* rect = object->AddComponent<UiRect>();
-  rect->SetSizeDelta(a_size);
+  rect->SetSizeOffset(a_size);
   rect->SetAnchoredPosition(a_position);
   return rect;
 }

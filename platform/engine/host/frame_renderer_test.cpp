@@ -183,7 +183,7 @@ TEST_F(DrawTest, MasksClipDrawingAndLabelsDrawText) {
   }
   EXPECT_GT(yellow, 100) << "the tagged part keeps its own colour";
   EXPECT_GT(white, 100) << "the rest takes the label's colour";
-  label->SetMaxVisibleCharacters(0);
+  label->SetVisibleCharacters(0);
   EXPECT_TRUE(ColorNear(DrawnPixel(20, 140), kBlue)) << "no character visible";
 }
 
@@ -192,7 +192,7 @@ TEST_F(DrawTest, WorldCanvasesDrawAndHitThroughTheCamera) {
   // centred on world (0.5, -1), that is screen (150, 100) from the bottom.
   SceneObject* canvasObject = SceneObject::Create("world canvas");
   canvasObject->AddComponent<Canvas>()->SetSpace(Canvas::Space::World);
-  canvasObject->GetComponent<UiRect>()->SetSizeDelta({100, 100});
+  canvasObject->GetComponent<UiRect>()->SetSizeOffset({100, 100});
   canvasObject->GetTransform().SetPosition({0.5f, -1.0f, 0.0f});
   canvasObject->GetTransform().SetLocalScale({0.01f, 0.01f, 1.0f});
   Image* bar = MakeImage(canvasObject, "bar", {0, 0, 100, 50}, kRed);
@@ -226,7 +226,7 @@ TEST_F(DrawTest, TextureImageRepeatsItsTextureRectangle) {
       {{-10.25f, 0, 1, 1}, kGreen, kRed, kRed, kGreen},   // far scrolled the other way
   };
   for (const Case& c : cases) {
-    image->SetUvRect(c.uv);
+    image->SetTextureRect(c.uv);
     DrawnPixel(0, 0);
     EXPECT_TRUE(ColorNear(target().PixelAt(25, 390), c.at25)) << c.uv.x << "," << c.uv.width;
     EXPECT_TRUE(ColorNear(target().PixelAt(75, 390), c.at75)) << c.uv.x << "," << c.uv.width;

@@ -9,7 +9,7 @@
 #include "platform/engine/log/log.h"
 #include "platform/engine/render/painter.h"
 #include "platform/engine/render/screen.h"
-#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/ui_dispatcher.h"
 
 namespace engine {
 namespace {
@@ -94,7 +94,7 @@ int Window::FingerPointer(Sint64 a_finger, bool a_release) {
   return pointer;
 }
 
-void Window::HandlePointer(const SDL_Event& a_event, EventSystem& a_events) {
+void Window::HandlePointer(const SDL_Event& a_event, UiDispatcher& a_events) {
   InputQueue& queue = a_events.Queue();
   const float height = static_cast<float>(Screen::Height());
   auto fromPoints = [&](int a_x, int a_y) {
@@ -141,7 +141,7 @@ void Window::HandlePointer(const SDL_Event& a_event, EventSystem& a_events) {
   }
 }
 
-void Window::PumpEvents(Runtime& a_runtime, EventSystem* a_events) {
+void Window::PumpEvents(Runtime& a_runtime, UiDispatcher* a_events) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {

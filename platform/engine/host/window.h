@@ -15,7 +15,7 @@ union SDL_Event;
 
 namespace engine {
 
-class EventSystem;
+class UiDispatcher;
 class Painter;
 class Runtime;
 
@@ -32,7 +32,7 @@ class Window {
   // Drains pending system events: close and quit, focus, resize, Escape as back (or to the
   // focused text field), and, when a_events is given, the pointer and the keyboard. Turns
   // the system's text input on while a text field has the focus.
-  void PumpEvents(Runtime& a_runtime, EventSystem* a_events = nullptr);
+  void PumpEvents(Runtime& a_runtime, UiDispatcher* a_events = nullptr);
   // Shows the frame drawn since the last call.
   void Present();
   void Close();
@@ -44,7 +44,7 @@ class Window {
 
  private:
   void UpdateScreenSize();
-  void HandlePointer(const SDL_Event& a_event, EventSystem& a_events);
+  void HandlePointer(const SDL_Event& a_event, UiDispatcher& a_events);
   int FingerPointer(Sint64 a_finger, bool a_release);
 
   SDL_Window* m_window = nullptr;

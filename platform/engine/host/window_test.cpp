@@ -7,7 +7,7 @@
 
 #include "platform/engine/render/screen.h"
 #include "platform/engine/testing/runtime_fixture.h"
-#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/ui_dispatcher.h"
 
 namespace engine {
 namespace {
@@ -45,7 +45,7 @@ class WindowEventsTest : public testing::RuntimeTest {
     return event;
   }
 
-  EventSystem m_events;
+  UiDispatcher m_events;
   Window m_window;  // never opened: only its event translation is used
   bool m_ready = false;
   int m_savedW, m_savedH;

@@ -1,5 +1,5 @@
 #pragma once
-// PointerEvent: what the UI event system tells an element about one pointer (the mouse or a
+// PointerEvent: what the UI dispatcher tells an element about one pointer (the mouse or a
 // finger). Positions are screen pixels from the lower-left corner (y up). The objects it
 // names are weak handles: one destroyed meanwhile reads as null.
 
@@ -19,9 +19,9 @@ struct PointerEvent {
   Vec2 scrollDelta;    // wheel steps, y positive away from the player
   bool pressed = false;
   bool dragging = false;
-  bool eligibleForClick = false;
+  bool mayClick = false;
   // Set by a potential-drag handler to start dragging at once, without the threshold.
-  bool useDragThreshold = true;
+  bool waitForThreshold = true;
   int clickCount = 0;
 
   Ref<SceneObject> hit;          // the topmost raycast target under the pointer now

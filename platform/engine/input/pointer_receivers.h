@@ -1,6 +1,6 @@
 #pragma once
 // The interfaces through which components take UI pointer and keyboard events. A component
-// derives from the ones it wants; the event system finds them on objects and delivers while
+// derives from the ones it wants; the UI dispatcher finds them on objects and delivers while
 // the component is live. Handlers may destroy or disable anything, themselves included.
 //
 // Order for one press: enter (when the pointer arrives), down, potential drag; moving past

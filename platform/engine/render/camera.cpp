@@ -31,7 +31,7 @@ void Camera::SetOrthographicSize(float a_size) {
 
 float Camera::PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / (2.0f * m_orthographicSize); }
 
-Affine2 Camera::WorldToScreen() const {
+Affine2 Camera::WorldToScreenMap() const {
   const Transform& transform = GetTransform();
   const Affine2 view = Affine2::FromTRS(transform.Position().XY(), transform.Rotation(), {1.0f, 1.0f}).Inverse();
   const float ppu = PixelsPerUnit();
@@ -46,21 +46,21 @@ Rect Camera::WorldView() const {
   return {center.x - halfW, center.y - halfH, halfW * 2.0f, halfH * 2.0f};
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& a_world) const {
-  return {WorldToScreen().Apply(a_world.XY()), a_world.z - GetTransform().Position().z};
+Vec3 Camera::ToScreen(const Vec3& a_world) const {
+  return {WorldToScreenMap().Apply(a_world.XY()), a_world.z - GetTransform().Position().z};
 }
 
-Vec3 Camera::WorldToViewportPoint(const Vec3& a_world) const {
-  const Vec3 screen = WorldToScreenPoint(a_world);
+Vec3 Camera::ToViewport(const Vec3& a_world) const {
+  const Vec3 screen = ToScreen(a_world);
   return {screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height()), screen.z};
 }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& a_screen) const {
-  return {WorldToScreen().Inverse().Apply(a_screen.XY()), GetTransform().Position().z + a_screen.z};
+Vec3 Camera::ScreenToWorld(const Vec3& a_screen) const {
+  return {WorldToScreenMap().Inverse().Apply(a_screen.XY()), GetTransform().Position().z + a_screen.z};
 }
 
-Vec3 Camera::ViewportToWorldPoint(const Vec3& a_viewport) const {
-  return ScreenToWorldPoint(
+Vec3 Camera::ViewportToWorld(const Vec3& a_viewport) const {
+  return ScreenToWorld(
       {a_viewport.x * static_cast<float>(Screen::Width()), a_viewport.y * static_cast<float>(Screen::Height()), a_viewport.z});
 }
 

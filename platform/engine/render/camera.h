@@ -30,12 +30,12 @@ class Camera : public Component {
   // The visible world rectangle.
   Rect WorldView() const;
 
-  Vec3 WorldToScreenPoint(const Vec3& a_world) const;
-  Vec3 WorldToViewportPoint(const Vec3& a_world) const;
-  Vec3 ScreenToWorldPoint(const Vec3& a_screen) const;
-  Vec3 ViewportToWorldPoint(const Vec3& a_viewport) const;
+  Vec3 ToScreen(const Vec3& a_world) const;
+  Vec3 ToViewport(const Vec3& a_world) const;
+  Vec3 ScreenToWorld(const Vec3& a_screen) const;
+  Vec3 ViewportToWorld(const Vec3& a_viewport) const;
   // World to screen pixels (y up) as one map.
-  Affine2 WorldToScreen() const;
+  Affine2 WorldToScreenMap() const;
 
  protected:
   void OnEnable() override;

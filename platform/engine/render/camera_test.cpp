@@ -36,14 +36,14 @@ TEST_F(CameraTest, ConvertsBetweenWorldScreenAndViewport) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     m_camera->GetTransform().SetPosition(c.cameraPosition);
-    const Vec3 screen = m_camera->WorldToScreenPoint(c.world);
+    const Vec3 screen = m_camera->ToScreen(c.world);
     EXPECT_NEAR(screen.x, c.screen.x, 1e-3f);
     EXPECT_NEAR(screen.y, c.screen.y, 1e-3f);
     EXPECT_NEAR(screen.z, c.screen.z, 1e-3f);
-    const Vec3 viewport = m_camera->WorldToViewportPoint(c.world);
+    const Vec3 viewport = m_camera->ToViewport(c.world);
     EXPECT_NEAR(viewport.x, c.screen.x / 1080.0f, 1e-5f);
     EXPECT_NEAR(viewport.y, c.screen.y / 1920.0f, 1e-5f);
-    const Vec3 back = m_camera->ScreenToWorldPoint(screen);
+    const Vec3 back = m_camera->ScreenToWorld(screen);
     EXPECT_NEAR(back.x, c.world.x, 1e-4f);
     EXPECT_NEAR(back.y, c.world.y, 1e-4f);
     EXPECT_NEAR(back.z, c.world.z, 1e-4f);
@@ -53,7 +53,7 @@ TEST_F(CameraTest, ConvertsBetweenWorldScreenAndViewport) {
 TEST_F(CameraTest, ScreenPointAtADepthLiesOnThatPlane) {
   // The drag-to-rotate helper asks for the world point of a screen point at depth 10.
   m_camera->GetTransform().SetPosition({0, 0, -10});
-  const Vec3 world = m_camera->ScreenToWorldPoint({540, 960, 10});
+  const Vec3 world = m_camera->ScreenToWorld({540, 960, 10});
   EXPECT_EQ(world, (Vec3{0, 0, 0}));
 }
 

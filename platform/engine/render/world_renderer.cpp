@@ -81,7 +81,7 @@ void WorldRenderer::Draw(Painter& a_painter, const Camera& a_camera) {
   const Vec2 output = a_painter.OutputSize();
   // Screen pixels (y up) to output pixels (y down).
   const Affine2 flip{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, output.y};
-  const Affine2 toOutput = flip * a_camera.WorldToScreen();
+  const Affine2 toOutput = flip * a_camera.WorldToScreenMap();
   const Rect view = a_camera.WorldView();
   for (const SortKey& key : Keys()) {
     const WorldSprite& sprite = *key.sprite;

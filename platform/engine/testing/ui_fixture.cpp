@@ -11,7 +11,7 @@ namespace engine::testing {
 UiTest::UiTest() : m_savedWidth(Screen::Width()), m_savedHeight(Screen::Height()) {
   Screen::SetSize(kWidth, kHeight);
   m_target = std::make_unique<OffscreenTarget>(kWidth, kHeight);
-  m_events = std::make_unique<EventSystem>(runtime());
+  m_events = std::make_unique<UiDispatcher>(runtime());
   m_renderer = std::make_unique<FrameRenderer>(runtime(), m_target->GetPainter());
   m_renderer->SetDrawEveryFrame(false);
 }
@@ -36,7 +36,7 @@ SceneObject* UiTest::MakeRect(SceneObject* a_parent, const std::string& a_name, 
   UiRect* rect = object->AddComponent<UiRect>();
   rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   rect->SetPivot({0.0f, 0.0f});
-  rect->SetSizeDelta(a_rect.Size());
+  rect->SetSizeOffset(a_rect.Size());
   rect->SetAnchoredPosition(a_rect.Min());
   return object;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A runtime with an off-screen target, a screen of known size, a UI event system and a frame
+// A runtime with an off-screen target, a screen of known size, a UI dispatcher and a frame
 // renderer, plus builders for small UI scenes and pointer helpers. The screen canvas made
 // by Canvas() maps one canvas unit to one pixel, so positions in tests are screen pixels.
 
@@ -10,7 +10,7 @@
 #include "platform/engine/render/offscreen_target.h"
 #include "platform/engine/testing/runtime_fixture.h"
 #include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/ui_dispatcher.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_rect.h"
 
@@ -39,7 +39,7 @@ class UiTest : public RuntimeTest {
   // Press at a_from, move in a_steps steps to a_to, release there.
   void DragAndDrop(Vec2 a_from, Vec2 a_to, int a_steps = 4);
 
-  EventSystem& events() { return *m_events; }
+  UiDispatcher& events() { return *m_events; }
   OffscreenTarget& target() { return *m_target; }
   FrameRenderer& renderer() { return *m_renderer; }
   // Draws a frame and reads a pixel (x, y from the top-left).
@@ -49,7 +49,7 @@ class UiTest : public RuntimeTest {
   int m_savedWidth;
   int m_savedHeight;
   std::unique_ptr<OffscreenTarget> m_target;
-  std::unique_ptr<EventSystem> m_events;
+  std::unique_ptr<UiDispatcher> m_events;
   std::unique_ptr<FrameRenderer> m_renderer;
 };
 

@@ -41,14 +41,14 @@ float Canvas::ScaleFactor() const {
   return std::min(static_cast<float>(Screen::Width()) / m_reference.x, static_cast<float>(Screen::Height()) / m_reference.y);
 }
 
-bool Canvas::WorldToScreen(Affine2& o_map) const {
+bool Canvas::WorldToScreenMap(Affine2& o_map) const {
   if (m_space == Space::Screen) {
     o_map = Affine2{};
     return true;
   }
   const Camera* camera = Camera::Main();
   if (!camera) return false;
-  o_map = camera->WorldToScreen();
+  o_map = camera->WorldToScreenMap();
   return true;
 }
 
@@ -62,7 +62,7 @@ void Canvas::Fit() {
   transform.SetLocalScale({scale, scale, 1.0f});
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeDelta(m_reference);
+  rect->SetSizeOffset(m_reference);
   rect->SetAnchoredPosition(Screen::Size() * 0.5f);
 }
 

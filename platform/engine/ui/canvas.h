@@ -30,7 +30,7 @@ class Canvas : public Component {
   float ScaleFactor() const;
   // The map from this canvas's world space to screen pixels (y up); false for a world
   // canvas while there is no main camera.
-  bool WorldToScreen(Affine2& o_map) const;
+  bool WorldToScreenMap(Affine2& o_map) const;
   // Places and scales a screen canvas for the current screen size.
   void Fit();
 

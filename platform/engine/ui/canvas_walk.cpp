@@ -23,7 +23,7 @@ void Visit(SceneObject& a_object, const UiNode& a_parent, const std::function<vo
   node.world = a_parent.world * a_object.GetTransform().LocalMatrix();
   node.toScreen = a_canvasToScreen * node.world;
   if (const UiGroup* group = a_object.GetComponent<UiGroup>(); group && group->IsActiveAndEnabled()) {
-    if (group->IgnoreParentGroups()) {
+    if (group->IgnoreParents()) {
       node.alpha = group->Alpha();
       node.blocksRaycasts = group->BlocksRaycasts();
     } else {
@@ -51,7 +51,7 @@ Graphic* LiveGraphic(SceneObject& a_object) {
 bool WalkCanvas(Canvas& a_canvas, const std::function<void(const UiNode&)>& a_visit) {
   a_canvas.Fit();
   Affine2 toScreen;
-  if (!a_canvas.WorldToScreen(toScreen)) return false;
+  if (!a_canvas.WorldToScreenMap(toScreen)) return false;
   UiNode root;
   SceneObject& owner = a_canvas.Owner();
   if (SceneObject* parent = owner.Parent()) root.world = parent->GetTransform().LocalToWorld();

@@ -63,8 +63,8 @@ class UiGroup : public Component {
   void SetInteractable(bool a_on) { m_interactable = a_on; }
   bool BlocksRaycasts() const { return m_blocksRaycasts; }
   void SetBlocksRaycasts(bool a_on) { m_blocksRaycasts = a_on; }
-  bool IgnoreParentGroups() const { return m_ignoreParents; }
-  void SetIgnoreParentGroups(bool a_on) { m_ignoreParents = a_on; }
+  bool IgnoreParents() const { return m_ignoreParents; }
+  void SetIgnoreParents(bool a_on) { m_ignoreParents = a_on; }
 
   // Whether the groups above and on an object let its selectables be used.
   static bool AllowsInteraction(const SceneObject& a_object);

@@ -65,7 +65,7 @@ TEST_F(HitTest, TopmostRaycastTargetWins) {
        [this] {
          m_group->AddComponent<UiGroup>()->SetBlocksRaycasts(false);
          UiGroup* own = m_front->Owner().AddComponent<UiGroup>();
-         own->SetIgnoreParentGroups(true);
+         own->SetIgnoreParents(true);
        },
        {100, 100}, "front"},
       {"transparent group still blocks", [this] { m_group->AddComponent<UiGroup>()->SetAlpha(0.0f); }, {100, 100}, "front"},

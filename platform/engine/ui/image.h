@@ -56,8 +56,8 @@ class TextureImage : public Graphic {
  public:
   const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
   void SetTexture(std::shared_ptr<Texture> a_texture) { m_texture = std::move(a_texture); }
-  engine::Rect UvRect() const { return m_uv; }
-  void SetUvRect(const engine::Rect& a_uv) { m_uv = a_uv; }
+  engine::Rect TextureRect() const { return m_uv; }
+  void SetTextureRect(const engine::Rect& a_uv) { m_uv = a_uv; }
 
   void Draw(const UiPaint& a_paint) override;
   Vec2 PreferredSize() const override;

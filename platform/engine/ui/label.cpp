@@ -77,7 +77,7 @@ void Label::SetOverflow(TextOverflow a_overflow) {
   Invalidate();
 }
 
-void Label::SetMaxVisibleCharacters(int a_count) {
+void Label::SetVisibleCharacters(int a_count) {
   a_count = std::max(a_count, 0);
   if (m_settings.maxVisible == a_count) return;
   m_settings.maxVisible = a_count;

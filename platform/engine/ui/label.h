@@ -31,8 +31,8 @@ class Label : public Graphic {
   TextOverflow Overflow() const { return m_settings.overflow; }
   void SetOverflow(TextOverflow a_overflow);
   // How many characters show (typewriter effect); kAllCharacters shows all.
-  int MaxVisibleCharacters() const { return m_settings.maxVisible; }
-  void SetMaxVisibleCharacters(int a_count);
+  int VisibleCharacters() const { return m_settings.maxVisible; }
+  void SetVisibleCharacters(int a_count);
   bool RichText() const { return m_rich; }
   void SetRichText(bool a_on);
 

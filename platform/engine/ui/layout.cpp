@@ -41,7 +41,7 @@ Vec2 LayoutGroup::AlignmentShare() const {
 
 void LayoutGroup::Place(UiRect& a_child, float a_x, float a_y, Vec2 a_size) const {
   a_child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-  a_child.SetSizeDelta(a_size);
+  a_child.SetSizeOffset(a_size);
   const Vec2 pivot = a_child.Pivot();
   a_child.SetAnchoredPosition({a_x + pivot.x * a_size.x, -(a_y + (1.0f - pivot.y) * a_size.y)});
 }
@@ -183,7 +183,7 @@ void SizeFitter::Apply() {
   for (int axis = 0; axis < 2; ++axis) {
     if (m_fit[axis] == Fit::Unconstrained) continue;
     const Vec2& source = m_fit[axis] == Fit::Preferred ? sizes.preferred : sizes.min;
-    rect->SetSizeWithCurrentAnchors(axis, Axis(source, axis));
+    rect->SetAxisSize(axis, Axis(source, axis));
   }
 }
 

@@ -24,7 +24,7 @@ class ScrollViewTest : public testing::UiTest {
     m_content = content->AddComponent<UiRect>();
     m_content->SetAnchors({0, 1}, {1, 1});
     m_content->SetPivot({0.5f, 1});
-    m_content->SetSizeDelta({0, 0});
+    m_content->SetSizeOffset({0, 0});
     m_content->SetAnchoredPosition({0, 0});
     auto* column = content->AddComponent<VerticalLayout>();
     column->SetControlChildSize(true, true);

@@ -133,7 +133,7 @@ void Slider::SetFill(UiRect* a_fill) {
 void Slider::RefreshFill() {
   if (UiRect* fill = m_fill.Get()) {
     fill->SetAnchors({0.0f, 0.0f}, {NormalizedValue(), 1.0f});
-    fill->SetSizeDelta({0.0f, 0.0f});
+    fill->SetSizeOffset({0.0f, 0.0f});
     fill->SetAnchoredPosition({0.0f, 0.0f});
   }
 }
@@ -152,7 +152,7 @@ void Slider::OnPointerDown(PointerEvent& a_event) {
   if (a_event.button == PointerButton::Left && IsInteractable()) SetFromPointer(a_event);
 }
 
-void Slider::OnPotentialDrag(PointerEvent& a_event) { a_event.useDragThreshold = false; }
+void Slider::OnPotentialDrag(PointerEvent& a_event) { a_event.waitForThreshold = false; }
 
 void Slider::OnDrag(PointerEvent& a_event) {
   if (a_event.button == PointerButton::Left && IsInteractable()) SetFromPointer(a_event);

@@ -25,8 +25,8 @@ Vec2 UiRect::ParentSize() const {
 
 Vec2 UiRect::Size() const {
   const Vec2 parent = ParentSize();
-  return {(m_anchorMax.x - m_anchorMin.x) * parent.x + m_sizeDelta.x,
-          (m_anchorMax.y - m_anchorMin.y) * parent.y + m_sizeDelta.y};
+  return {(m_anchorMax.x - m_anchorMin.x) * parent.x + m_sizeOffset.x,
+          (m_anchorMax.y - m_anchorMin.y) * parent.y + m_sizeOffset.y};
 }
 
 Rect UiRect::LocalRect() const {
@@ -90,26 +90,26 @@ void UiRect::SetPivot(Vec2 a_pivot) {
   WritePlacement();
 }
 
-void UiRect::SetSizeDelta(Vec2 a_size) {
+void UiRect::SetSizeOffset(Vec2 a_size) {
   PullFromTransform();
-  m_sizeDelta = a_size;
+  m_sizeOffset = a_size;
   WritePlacement();  // children's reference points move; the own reference does not
 }
 
-void UiRect::SetSizeWithCurrentAnchors(int a_axis, float a_size) {
+void UiRect::SetAxisSize(int a_axis, float a_size) {
   const Vec2 parent = ParentSize();
-  Vec2 delta = m_sizeDelta;
+  Vec2 delta = m_sizeOffset;
   if (a_axis == 0) {
     delta.x = a_size - (m_anchorMax.x - m_anchorMin.x) * parent.x;
   } else {
     delta.y = a_size - (m_anchorMax.y - m_anchorMin.y) * parent.y;
   }
-  SetSizeDelta(delta);
+  SetSizeOffset(delta);
 }
 
 void UiRect::SetSize(Vec2 a_size) {
-  SetSizeWithCurrentAnchors(0, a_size.x);
-  SetSizeWithCurrentAnchors(1, a_size.y);
+  SetAxisSize(0, a_size.x);
+  SetAxisSize(1, a_size.y);
 }
 
 Quad UiRect::WorldCorners() const { return TransformRect(GetTransform().LocalToWorld(), LocalRect()); }
@@ -120,7 +120,7 @@ bool UiRect::ScreenToLocal(Vec2 a_screen, Vec2& o_local) const {
   const Canvas* canvas = RootCanvas();
   if (!canvas) return false;
   Affine2 toScreen;
-  if (!canvas->WorldToScreen(toScreen)) return false;
+  if (!canvas->WorldToScreenMap(toScreen)) return false;
   o_local = (toScreen * GetTransform().LocalToWorld()).Inverse().Apply(a_screen);
   return true;
 }

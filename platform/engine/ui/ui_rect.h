@@ -2,7 +2,7 @@
 // UiRect: the rectangle of a UI element inside its parent's rectangle.
 //
 // The anchors (minimum and maximum, fractions of the parent's rectangle) fix a reference
-// area in the parent; the size is that area's size plus the size delta. The pivot (a
+// area in the parent; the size is that area's size plus the size offset. The pivot (a
 // fraction of the element's own rectangle) is where the element sits and turns: its
 // position is the anchor reference point plus the anchored position. The element's
 // Transform holds the result as its local position, so that world positions, scale and
@@ -30,8 +30,8 @@ class UiRect : public Component {
   void SetPivot(Vec2 a_pivot);
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 a_position);
-  Vec2 SizeDelta() const { return m_sizeDelta; }
-  void SetSizeDelta(Vec2 a_size);
+  Vec2 SizeOffset() const { return m_sizeOffset; }
+  void SetSizeOffset(Vec2 a_size);
 
   // The rectangle in the element's own space: the pivot is the origin.
   Rect LocalRect() const;
@@ -39,7 +39,7 @@ class UiRect : public Component {
   float Width() const { return Size().x; }
   float Height() const { return Size().y; }
   // Sets the size along one axis (0 x, 1 y) under the current anchors.
-  void SetSizeWithCurrentAnchors(int a_axis, float a_size);
+  void SetAxisSize(int a_axis, float a_size);
   void SetSize(Vec2 a_size);
 
   UiRect* ParentRect() const;
@@ -63,7 +63,7 @@ class UiRect : public Component {
   Vec2 m_anchorMin{0.5f, 0.5f};
   Vec2 m_anchorMax{0.5f, 0.5f};
   Vec2 m_pivot{0.5f, 0.5f};
-  Vec2 m_sizeDelta{100.0f, 100.0f};
+  Vec2 m_sizeOffset{100.0f, 100.0f};
   mutable Vec2 m_anchoredPosition;
   // The parent's UiRect as last found, for the object that was the parent then.
   mutable const SceneObject* m_parentSeen = nullptr;

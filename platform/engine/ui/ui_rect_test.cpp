@@ -31,14 +31,14 @@ TEST_F(UiRectTest, AnchorsPivotAndOffsetsGiveTheRectangle) {
   };
   SceneObject* parentObject = SceneObject::Create("parent");
   UiRect* parent = parentObject->AddComponent<UiRect>();
-  parent->SetSizeDelta({400, 200});
+  parent->SetSizeOffset({400, 200});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SceneObject* object = SceneObject::Create(c.name, parentObject);
     UiRect* rect = object->AddComponent<UiRect>();
     rect->SetAnchors(c.anchorMin, c.anchorMax);
     rect->SetPivot(c.pivot);
-    rect->SetSizeDelta(c.sizeDelta);
+    rect->SetSizeOffset(c.sizeDelta);
     rect->SetAnchoredPosition(c.anchored);
     const Rect inParent = Bounds(TransformRect(object->GetTransform().LocalMatrix(), rect->LocalRect()));
     EXPECT_FLOAT_EQ(inParent.x, c.expected.x);
@@ -51,13 +51,13 @@ TEST_F(UiRectTest, AnchorsPivotAndOffsetsGiveTheRectangle) {
 TEST_F(UiRectTest, StretchedChildFollowsItsParentsResize) {
   SceneObject* parentObject = SceneObject::Create("parent");
   UiRect* parent = parentObject->AddComponent<UiRect>();
-  parent->SetSizeDelta({400, 200});
+  parent->SetSizeOffset({400, 200});
   UiRect* child = SceneObject::Create("child", parentObject)->AddComponent<UiRect>();
   child->SetAnchors({1, 1}, {1, 1});  // pinned to the top-right corner
   child->SetPivot({1, 1});
-  child->SetSizeDelta({40, 30});
+  child->SetSizeOffset({40, 30});
   child->SetAnchoredPosition({-5, -5});
-  parent->SetSizeDelta({600, 300});
+  parent->SetSizeOffset({600, 300});
   child->ApplyPlacement();
   EXPECT_EQ(child->GetTransform().LocalPosition().XY(), (Vec2{295, 145}));
   EXPECT_EQ(child->AnchoredPosition(), (Vec2{-5, -5}));
@@ -65,7 +65,7 @@ TEST_F(UiRectTest, StretchedChildFollowsItsParentsResize) {
 
 TEST_F(UiRectTest, MovingTheTransformMovesTheAnchoredPosition) {
   SceneObject* parentObject = SceneObject::Create("parent");
-  parentObject->AddComponent<UiRect>()->SetSizeDelta({400, 200});
+  parentObject->AddComponent<UiRect>()->SetSizeOffset({400, 200});
   UiRect* child = SceneObject::Create("child", parentObject)->AddComponent<UiRect>();
   child->SetAnchors({0, 0}, {0, 0});
   child->SetAnchoredPosition({10, 10});

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/testing/ui_fixture.h"
-#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/text_field.h"
 #include "platform/engine/ui/label.h"
 #include "platform/engine/ui/selectable.h"
 
@@ -86,10 +86,10 @@ TEST_F(WidgetsTest, SliderTakesValuesFromThePointer) {
   EXPECT_FLOAT_EQ(slider->Max(), 5.0f) << "a maximum below the minimum is raised to it";
 }
 
-class InputFieldTest : public WidgetsTest {
+class TextFieldTest : public WidgetsTest {
  protected:
-  InputFieldTest() {
-    m_field = MakeImage(m_canvas, "field", {0, 0, 200, 50})->Owner().AddComponent<InputField>();
+  TextFieldTest() {
+    m_field = MakeImage(m_canvas, "field", {0, 0, 200, 50})->Owner().AddComponent<TextField>();
     m_label = MakeRect(&m_field->Owner(), "text", {0, 0, 200, 50})->AddComponent<Label>();
     m_placeholder = MakeRect(&m_field->Owner(), "placeholder", {0, 0, 200, 50})->AddComponent<Label>();
     m_field->SetTextLabel(m_label);
@@ -98,7 +98,7 @@ class InputFieldTest : public WidgetsTest {
     m_field->e_onEndEdit.Add(this, 1, [this](const std::string& a_text) { m_ended.push_back(a_text); });
   }
   // The field's end of editing at teardown must not reach the lists of this fixture.
-  ~InputFieldTest() override { Destroy(&m_field->Owner(), true); }
+  ~TextFieldTest() override { Destroy(&m_field->Owner(), true); }
   void Type(const std::string& a_text) {
     events().Queue().Text(a_text);
     Frame();
@@ -107,14 +107,14 @@ class InputFieldTest : public WidgetsTest {
     events().Queue().Press(a_key);
     Frame();
   }
-  InputField* m_field;
+  TextField* m_field;
   Label* m_label;
   Label* m_placeholder;
   std::vector<std::string> m_submitted;
   std::vector<std::string> m_ended;
 };
 
-TEST_F(InputFieldTest, ClickFocusesAndTypingEditsAtTheCaret) {
+TEST_F(TextFieldTest, ClickFocusesAndTypingEditsAtTheCaret) {
   Type("ignored");  // nothing has the focus yet
   EXPECT_EQ(m_field->Text(), "");
   EXPECT_TRUE(m_placeholder->Enabled());
@@ -141,7 +141,7 @@ TEST_F(InputFieldTest, ClickFocusesAndTypingEditsAtTheCaret) {
   EXPECT_FALSE(events().WantsTextInput());
 }
 
-TEST_F(InputFieldTest, CharacterLimitCountsCodePoints) {
+TEST_F(TextFieldTest, CharacterLimitCountsCodePoints) {
   m_field->SetCharacterLimit(4);
   Click({100, 25});
   Type("ab");
@@ -153,7 +153,7 @@ TEST_F(InputFieldTest, CharacterLimitCountsCodePoints) {
   EXPECT_EQ(m_field->Text(), "12");
 }
 
-TEST_F(InputFieldTest, PressingElsewhereOrEscapeEndsEditing) {
+TEST_F(TextFieldTest, PressingElsewhereOrEscapeEndsEditing) {
   Click({100, 25});
   Type("x");
   Click({100, 300});
@@ -168,7 +168,7 @@ TEST_F(InputFieldTest, PressingElsewhereOrEscapeEndsEditing) {
   EXPECT_FALSE(m_field->IsFocused());
 }
 
-TEST_F(InputFieldTest, DisablingTheFieldReleasesTheKeyboard) {
+TEST_F(TextFieldTest, DisablingTheFieldReleasesTheKeyboard) {
   Click({100, 25});
   m_field->Owner().SetActive(false);
   EXPECT_FALSE(m_field->IsFocused());

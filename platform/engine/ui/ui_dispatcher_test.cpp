@@ -1,4 +1,4 @@
-#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/ui_dispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -173,8 +173,8 @@ TEST_F(EventOrderTest, EventsReachTheNearestReceiverAbove) {
   DragAndDrop({50, 50}, {150, 50});
   const Calls calls = Take();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "a.begin"), calls.end());
-  EXPECT_EQ(EventSystem::ReceiverAbove<DragReceiver>(inner->Owner()), static_cast<DragReceiver*>(m_a));
-  EXPECT_EQ(EventSystem::ReceiverAbove<DragReceiver>(m_a->Owner()), nullptr);
+  EXPECT_EQ(UiDispatcher::ReceiverAbove<DragReceiver>(inner->Owner()), static_cast<DragReceiver*>(m_a));
+  EXPECT_EQ(UiDispatcher::ReceiverAbove<DragReceiver>(m_a->Owner()), nullptr);
 }
 
 TEST_F(EventOrderTest, ButtonListenersByIdentity) {

@@ -1,18 +1,18 @@
-#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/text_field.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/engine/text/utf8.h"
 #include "platform/engine/time/time.h"
-#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/ui_dispatcher.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/label.h"
 #include "platform/engine/ui/ui_rect.h"
 
 namespace engine {
 
-void InputField::SetText(std::string a_text) {
+void TextField::SetText(std::string a_text) {
   std::u32string points = DecodeUtf8(a_text);
   if (m_limit > 0 && points.size() > static_cast<std::size_t>(m_limit)) points.resize(static_cast<std::size_t>(m_limit));
   std::string text = EncodeUtf8(points);
@@ -25,49 +25,49 @@ void InputField::SetText(std::string a_text) {
   Changed();
 }
 
-void InputField::SetCharacterLimit(int a_limit) {
+void TextField::SetCharacterLimit(int a_limit) {
   m_limit = std::max(a_limit, 0);
   if (m_limit > 0 && Utf8Length(m_text) > static_cast<std::size_t>(m_limit)) SetText(m_text);
 }
 
-void InputField::SetCaret(int a_position) {
+void TextField::SetCaret(int a_position) {
   m_caret = std::clamp(a_position, 0, static_cast<int>(Utf8Length(m_text)));
   m_blink = 0.0f;
   PlaceCaret();
 }
 
-void InputField::SetTextLabel(Label* a_label) {
+void TextField::SetTextLabel(Label* a_label) {
   m_label = a_label;
   if (a_label) a_label->SetRichText(false);
   RefreshView();
 }
 
-void InputField::SetPlaceholder(Graphic* a_placeholder) {
+void TextField::SetPlaceholder(Graphic* a_placeholder) {
   m_placeholder = a_placeholder;
   RefreshView();
 }
 
-void InputField::Focus() {
+void TextField::Focus() {
   if (!IsActiveAndEnabled() || !IsInteractable()) return;
-  if (EventSystem* events = EventSystem::Current()) {
+  if (UiDispatcher* events = UiDispatcher::Current()) {
     events->SetFocus(this);
   } else {
     OnFocusChanged(true);
   }
 }
 
-void InputField::EndEdit() {
-  EventSystem* events = EventSystem::Current();
+void TextField::EndEdit() {
+  UiDispatcher* events = UiDispatcher::Current();
   if (events && events->HoldsFocus(this)) events->SetFocus(nullptr);
   OnFocusChanged(false);
 }
 
-void InputField::OnPointerClick(PointerEvent& a_event) {
+void TextField::OnPointerClick(PointerEvent& a_event) {
   if (a_event.button != PointerButton::Left) return;
   Focus();
 }
 
-void InputField::OnFocusChanged(bool a_focused) {
+void TextField::OnFocusChanged(bool a_focused) {
   if (m_focused == a_focused) return;
   m_focused = a_focused;
   if (m_focused) {
@@ -78,7 +78,7 @@ void InputField::OnFocusChanged(bool a_focused) {
   if (!m_focused) e_onEndEdit.Raise(m_text);
 }
 
-void InputField::OnTextInput(std::string_view a_utf8) {
+void TextField::OnTextInput(std::string_view a_utf8) {
   if (!m_focused) return;
   std::u32string points = DecodeUtf8(m_text);
   std::u32string typed = DecodeUtf8(a_utf8);
@@ -95,7 +95,7 @@ void InputField::OnTextInput(std::string_view a_utf8) {
   Changed();
 }
 
-void InputField::OnKey(Key a_key) {
+void TextField::OnKey(Key a_key) {
   if (!m_focused) return;
   std::u32string points = DecodeUtf8(m_text);
   const int length = static_cast<int>(points.size());
@@ -130,19 +130,19 @@ void InputField::OnKey(Key a_key) {
   }
 }
 
-void InputField::Changed() {
+void TextField::Changed() {
   m_blink = 0.0f;
   RefreshView();
   e_onValueChanged.Raise(m_text);
 }
 
-void InputField::RefreshView() {
+void TextField::RefreshView() {
   if (Label* label = m_label.Get()) label->SetText(m_text);
   if (Graphic* placeholder = m_placeholder.Get()) placeholder->SetEnabled(m_text.empty() && !m_focused);
   PlaceCaret();
 }
 
-void InputField::PlaceCaret() {
+void TextField::PlaceCaret() {
   Label* label = m_label.Get();
   if (!label) return;
   Image* caret = m_caretImage.Get();
@@ -164,18 +164,18 @@ void InputField::PlaceCaret() {
   UiRect* rect = caret->GetComponent<UiRect>();
   rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   rect->SetPivot({0.0f, 0.0f});
-  rect->SetSizeDelta({std::max(2.0f, label->FontSize() * 0.08f), layout.lineHeight});
+  rect->SetSizeOffset({std::max(2.0f, label->FontSize() * 0.08f), layout.lineHeight});
   rect->SetAnchoredPosition(stop);
 }
 
-void InputField::Update() {
+void TextField::Update() {
   Selectable::Update();
   if (!m_focused) return;
   m_blink += Time::UnscaledDeltaTime();
   PlaceCaret();
 }
 
-void InputField::OnDisable() {
+void TextField::OnDisable() {
   Selectable::OnDisable();
   EndEdit();
 }

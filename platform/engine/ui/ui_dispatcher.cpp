@@ -1,4 +1,4 @@
-#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/ui_dispatcher.h"
 
 #include <algorithm>
 
@@ -8,39 +8,39 @@
 namespace engine {
 namespace {
 
-EventSystem* g_current = nullptr;
+UiDispatcher* g_current = nullptr;
 constexpr std::uintptr_t kInputHook = 1;
 constexpr double kDoubleClickSeconds = 0.3;
 
 }  // namespace
 
-EventSystem::EventSystem(Runtime& a_runtime) : m_runtime(a_runtime) {
+UiDispatcher::UiDispatcher(Runtime& a_runtime) : m_runtime(a_runtime) {
   g_current = this;
   m_runtime.Phase(FramePhase::Input).Add(this, kInputHook, [this] { Process(); });
 }
 
-EventSystem::~EventSystem() {
+UiDispatcher::~UiDispatcher() {
   if (Runtime::Exists() && &Runtime::Current() == &m_runtime) m_runtime.Phase(FramePhase::Input).Remove(this, kInputHook);
   if (g_current == this) g_current = nullptr;
 }
 
-EventSystem* EventSystem::Current() { return g_current; }
+UiDispatcher* UiDispatcher::Current() { return g_current; }
 
-bool EventSystem::IsDragging() const {
+bool UiDispatcher::IsDragging() const {
   return std::any_of(m_pointers.begin(), m_pointers.end(), [](const auto& a_p) { return a_p.second.event.dragging; });
 }
 
-const PointerEvent* EventSystem::Pointer(int a_pointerId) const {
+const PointerEvent* UiDispatcher::Pointer(int a_pointerId) const {
   auto it = m_pointers.find(a_pointerId);
   return it == m_pointers.end() ? nullptr : &it->second.event;
 }
 
-Component* EventSystem::Focus() const {
+Component* UiDispatcher::Focus() const {
   Component* focus = m_focus.Get();
   return focus && focus->IsActiveAndEnabled() ? focus : nullptr;
 }
 
-void EventSystem::SetFocus(Component* a_receiver) {
+void UiDispatcher::SetFocus(Component* a_receiver) {
   if (a_receiver && !dynamic_cast<KeyboardReceiver*>(a_receiver)) a_receiver = nullptr;
   Component* old = m_focus.Get();
   if (old == a_receiver) return;
@@ -49,7 +49,7 @@ void EventSystem::SetFocus(Component* a_receiver) {
   if (a_receiver) dynamic_cast<KeyboardReceiver*>(a_receiver)->OnFocusChanged(true);
 }
 
-void EventSystem::Process() {
+void UiDispatcher::Process() {
   const std::vector<PointerInput> inputs = m_queue.TakePointer();
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     // Of several moves of one pointer in a row only the last matters: each costs a raycast.
@@ -64,7 +64,7 @@ void EventSystem::Process() {
   if (m_focus && !Focus()) m_focus.Reset();  // disabled or destroyed while focused
 }
 
-void EventSystem::HandlePointer(const PointerInput& a_input) {
+void UiDispatcher::HandlePointer(const PointerInput& a_input) {
   const bool seen = m_pointers.contains(a_input.pointerId);
   PointerState& state = m_pointers[a_input.pointerId];
   PointerEvent& event = state.event;
@@ -101,7 +101,7 @@ void EventSystem::HandlePointer(const PointerInput& a_input) {
   }
 }
 
-void EventSystem::UpdateHover(PointerState& a_state, SceneObject* a_hit) {
+void UiDispatcher::UpdateHover(PointerState& a_state, SceneObject* a_hit) {
   std::vector<Ref<SceneObject>> path;
   for (SceneObject* at = a_hit; at; at = at->Parent()) path.emplace_back(at);
   const std::vector<Ref<SceneObject>> old = std::move(a_state.hovered);
@@ -120,12 +120,12 @@ void EventSystem::UpdateHover(PointerState& a_state, SceneObject* a_hit) {
   }
 }
 
-void EventSystem::Press(PointerState& a_state) {
+void UiDispatcher::Press(PointerState& a_state) {
   PointerEvent& event = a_state.event;
   event.pressed = true;
   event.dragging = false;
-  event.eligibleForClick = true;
-  event.useDragThreshold = true;
+  event.mayClick = true;
+  event.waitForThreshold = true;
   event.pressPosition = event.position;
   event.delta = {};
 
@@ -151,14 +151,14 @@ void EventSystem::Press(PointerState& a_state) {
   Deliver<PotentialDragReceiver>(dragged, [&](PotentialDragReceiver& a_r) { a_r.OnPotentialDrag(event); });
 }
 
-void EventSystem::MoveWhilePressed(PointerState& a_state) {
+void UiDispatcher::MoveWhilePressed(PointerState& a_state) {
   PointerEvent& event = a_state.event;
   if (!event.dragTarget.Get()) return;
   const Ref<SceneObject> dragged = event.dragTarget;
   if (!event.dragging) {
-    if (event.useDragThreshold && Vec2::Distance(event.position, event.pressPosition) < m_dragThreshold) return;
+    if (event.waitForThreshold && Vec2::Distance(event.position, event.pressPosition) < m_dragThreshold) return;
     event.dragging = true;
-    event.eligibleForClick = false;
+    event.mayClick = false;
     if (event.pressTarget && !(event.pressTarget == dragged)) {
       // The drag takes the pointer from a different pressed element (a button in a list).
       const Ref<SceneObject> pressed = event.pressTarget;
@@ -170,7 +170,7 @@ void EventSystem::MoveWhilePressed(PointerState& a_state) {
   Deliver<DragReceiver>(dragged, [&](DragReceiver& a_r) { a_r.OnDrag(event); });
 }
 
-void EventSystem::Release(PointerState& a_state) {
+void UiDispatcher::Release(PointerState& a_state) {
   PointerEvent& event = a_state.event;
   const Ref<SceneObject> pressed = event.pressTarget;
   const Ref<SceneObject> clicked = event.clickTarget;
@@ -178,7 +178,7 @@ void EventSystem::Release(PointerState& a_state) {
   const bool wasDragging = event.dragging;
 
   Deliver<PointerUpReceiver>(pressed, [&](PointerUpReceiver& a_r) { a_r.OnPointerUp(event); });
-  if (event.eligibleForClick && clicked.Get() && NearestWith<ClickReceiver>(event.hit.Get()) == clicked.Get()) {
+  if (event.mayClick && clicked.Get() && NearestWith<ClickReceiver>(event.hit.Get()) == clicked.Get()) {
     m_lastClickTime = m_runtime.Clock().unscaledTotal;
     m_lastClickTarget = clicked;
     Deliver<ClickReceiver>(clicked, [&](ClickReceiver& a_r) { a_r.OnPointerClick(event); });
@@ -190,13 +190,13 @@ void EventSystem::Release(PointerState& a_state) {
   }
   event.pressed = false;
   event.dragging = false;
-  event.eligibleForClick = false;
+  event.mayClick = false;
   event.pressTarget.Reset();
   event.clickTarget.Reset();
   event.dragTarget.Reset();
 }
 
-void EventSystem::HandleKey(const KeyInput& a_key) {
+void UiDispatcher::HandleKey(const KeyInput& a_key) {
   Component* focus = Focus();
   if (!focus) return;
   auto* receiver = dynamic_cast<KeyboardReceiver*>(focus);

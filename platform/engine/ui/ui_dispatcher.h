@@ -1,5 +1,5 @@
 #pragma once
-// EventSystem: turns raw pointer and keyboard input into UI events. In each frame's input
+// UiDispatcher: turns raw pointer and keyboard input into UI events. In each frame's input
 // phase it takes the queued input, finds the topmost raycast target under each pointer
 // (see canvas_walk.h) and delivers to the receivers of pointer_receivers.h:
 //   enter and exit as the pointer moves between elements (the element and its ancestors);
@@ -15,7 +15,7 @@
 // An element that is destroyed or no longer live gets nothing more; one destroyed at the end
 // of the frame (Destroy without immediate) still gets the end of a drag in the same frame.
 // Keyboard text and keys go to the focused receiver (a text input field).
-// One event system exists at a time; widgets reach it through Current().
+// One dispatcher exists at a time; widgets reach it through Current().
 
 #include <map>
 #include <vector>
@@ -28,15 +28,15 @@ namespace engine {
 class Runtime;
 class Component;
 
-class EventSystem {
+class UiDispatcher {
  public:
   // Registers on a_runtime's input phase.
-  explicit EventSystem(Runtime& a_runtime);
-  ~EventSystem();
-  EventSystem(const EventSystem&) = delete;
-  EventSystem& operator=(const EventSystem&) = delete;
+  explicit UiDispatcher(Runtime& a_runtime);
+  ~UiDispatcher();
+  UiDispatcher(const UiDispatcher&) = delete;
+  UiDispatcher& operator=(const UiDispatcher&) = delete;
 
-  static EventSystem* Current();
+  static UiDispatcher* Current();
 
   InputQueue& Queue() { return m_queue; }
   // Delivers the queued input now (the input phase does this each frame).
@@ -94,7 +94,7 @@ class EventSystem {
 namespace engine {
 
 template <class R>
-R* EventSystem::ReceiverAbove(const SceneObject& a_from) {
+R* UiDispatcher::ReceiverAbove(const SceneObject& a_from) {
   for (SceneObject* at = a_from.Parent(); at; at = at->Parent()) {
     if (R* receiver = FirstReceiver<R>(*at)) return receiver;
   }

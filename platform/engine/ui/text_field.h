@@ -1,5 +1,5 @@
 #pragma once
-// InputField: a one-line text entry. A click gives it the keyboard focus (and turns on the
+// TextField: a one-line text entry. A click gives it the keyboard focus (and turns on the
 // system's text input); typed text goes in at the caret up to the character limit (0: no
 // limit, counted in code points); Enter submits and ends editing, Escape or a press
 // elsewhere ends editing. The text is shown in its label with rich text off, so markup that
@@ -14,7 +14,7 @@ namespace engine {
 class Image;
 class Label;
 
-class InputField : public Selectable, public ClickReceiver, public KeyboardReceiver {
+class TextField : public Selectable, public ClickReceiver, public KeyboardReceiver {
  public:
   Event<const std::string&> e_onValueChanged;
   Event<const std::string&> e_onSubmit;
