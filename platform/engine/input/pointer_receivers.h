@@ -73,6 +73,14 @@ class ScrollReceiver {
   virtual void OnScroll(PointerEvent& a_event) = 0;
 };
 
+// A component that takes the drags and wheel steps of its object and hands them on itself,
+// to a scroll view of its choice (a nested scroll forwarder): while one is live on an object,
+// the other drag and scroll receivers there get those events only through it.
+class DragRouter {
+ public:
+  virtual ~DragRouter() = default;
+};
+
 enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
 
 // The focused element of the keyboard (text input fields).

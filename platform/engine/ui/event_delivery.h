@@ -1,10 +1,12 @@
 #pragma once
 // Finding live receivers on objects and calling them safely (handlers may destroy anything).
 
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/ref.h"
+#include "platform/engine/input/pointer_receivers.h"
 
 namespace engine {
 
@@ -28,14 +30,27 @@ SceneObject* NearestWith(SceneObject* a_from) {
   return nullptr;
 }
 
+// Events that a DragRouter on the object takes for itself.
+template <class R>
+constexpr bool kRoutedByDragRouter =
+    std::is_same_v<R, PotentialDragReceiver> || std::is_same_v<R, BeginDragReceiver> || std::is_same_v<R, DragReceiver> ||
+    std::is_same_v<R, EndDragReceiver> || std::is_same_v<R, ScrollReceiver>;
+
 // Calls a_call on every live R of the object; each is checked again just before its call.
 template <class R, class F>
 bool Deliver(const Ref<SceneObject>& a_target, F&& a_call) {
   SceneObject* object = a_target.Get();
   if (!object || !object->ActiveInHierarchy()) return false;
   std::vector<Ref<Component>> receivers;
+  bool routed = false;
   for (Component* component : object->Components()) {
-    if (component->IsActiveAndEnabled() && dynamic_cast<R*>(component)) receivers.emplace_back(component);
+    if (!component->IsActiveAndEnabled() || !dynamic_cast<R*>(component)) continue;
+    receivers.emplace_back(component);
+    if constexpr (kRoutedByDragRouter<R>) routed = routed || dynamic_cast<DragRouter*>(component) != nullptr;
+  }
+  if (routed) {
+    // The router speaks for its object.
+    std::erase_if(receivers, [](const Ref<Component>& a_r) { return !dynamic_cast<DragRouter*>(a_r.Get()); });
   }
   bool delivered = false;
   for (const Ref<Component>& ref : receivers) {

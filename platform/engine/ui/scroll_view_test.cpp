@@ -5,6 +5,8 @@
 #include "platform/engine/testing/ui_fixture.h"
 #include "platform/engine/ui/layout.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -122,6 +124,66 @@ TEST_F(ScrollViewTest, PullingPastTheEndStretchesAndReturns) {
     Frames(60);
     EXPECT_NEAR(ContentY(), 0.0f, 0.5f);
   }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A horizontal strip inside the vertical list, with a router on the strip that sends mostly
+// vertical drags to the list and the rest to the strip, as nested lists do.
+class NestedRouter : public Component, public DragRouter, public PotentialDragReceiver, public BeginDragReceiver,
+                     public DragReceiver, public EndDragReceiver {
+ public:
+  ScrollView* parent = nullptr;
+  ScrollView* child = nullptr;
+  void OnPotentialDrag(PointerEvent& a_e) override {
+    child->OnPotentialDrag(a_e);
+    parent->OnPotentialDrag(a_e);
+  }
+  void OnBeginDrag(PointerEvent& a_e) override {
+    const Vec2 moved = a_e.position - a_e.pressPosition;
+    m_toParent = std::fabs(moved.x) <= std::fabs(moved.y);
+    Route().OnBeginDrag(a_e);
+  }
+  void OnDrag(PointerEvent& a_e) override { Route().OnDrag(a_e); }
+  void OnEndDrag(PointerEvent& a_e) override {
+    Route().OnEndDrag(a_e);
+    m_toParent = false;
+  }
+
+ private:
+  ScrollView& Route() { return m_toParent ? *parent : *child; }
+  bool m_toParent = false;
+};
+
+TEST_F(ScrollViewTest, RouterHandsDragsToTheScrollViewOfItsChoice) {
+  SceneObject* row = m_content->Owner().Child(0);
+  ScrollView* strip = row->AddComponent<ScrollView>();
+  strip->SetAxes(true, false);
+  UiRect* stripContent = MakeRect(row, "strip", {0, 0, 1000, kRow})->GetComponent<UiRect>();
+  strip->SetContent(stripContent);
+  NestedRouter* router = row->AddComponent<NestedRouter>();
+  router->parent = m_scroll;
+  router->child = strip;
+
+  // Row 0 is the top 50 units of the viewport.
+  const float startX = stripContent->AnchoredPosition().x;
+  Press({100, 175});
+  for (float x : {85.0f, 70.0f, 55.0f}) MoveTo({x, 176});
+  Release({55, 176});
+  EXPECT_LT(stripContent->AnchoredPosition().x, startX) << "a sideways drag moves the strip";
+  EXPECT_NEAR(ContentY(), 0.0f, 1e-3f) << "and not the list";
+  strip->StopMovement();
+
+  const float stripX = stripContent->AnchoredPosition().x;
+  Press({100, 155});
+  for (Vec2 at : {Vec2{101, 170}, Vec2{102, 185}, Vec2{103, 198}}) MoveTo(at);
+  EXPECT_FLOAT_EQ(ContentY(), 28.0f) << "an upright drag moves the list";
+  EXPECT_FLOAT_EQ(stripContent->AnchoredPosition().x, stripX) << "and the strip gets none of it directly";
+  Release({103, 198});
 }
 
 }  // namespace
