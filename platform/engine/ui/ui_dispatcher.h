@@ -14,6 +14,8 @@
 //   wheel steps to the nearest scroll receiver up from the element under the pointer.
 // An element that is destroyed or no longer live gets nothing more; one destroyed at the end
 // of the frame (Destroy without immediate) still gets the end of a drag in the same frame.
+// A DragRouter on an object takes that object's drag and wheel events for itself.
+// Several moves of one pointer queued in a row count as the last of them.
 // Keyboard text and keys go to the focused receiver (a text input field).
 // One dispatcher exists at a time; widgets reach it through Current().
 
