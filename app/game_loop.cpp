@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/engine/core/runtime.h"
+#include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/host/window.h"
 
 namespace app {
@@ -25,7 +26,8 @@ void InstallQuitSignals() {
   std::signal(SIGTERM, OnQuitSignal);
 }
 
-RunSummary RunGameLoop(engine::Runtime& a_runtime, engine::Window* a_window, const Options& a_options) {
+RunSummary RunGameLoop(engine::Runtime& a_runtime, const LoopParts& a_parts, const Options& a_options) {
+  engine::Window* window = a_parts.window;
   using Clock = std::chrono::steady_clock;
   const std::int64_t startFrame = a_runtime.Clock().frameCount;
   const double startSeconds = a_runtime.Clock().unscaledTotal;
@@ -35,20 +37,22 @@ RunSummary RunGameLoop(engine::Runtime& a_runtime, engine::Window* a_window, con
     const engine::TimeState& time = a_runtime.Clock();
     if (a_options.frames && time.frameCount - startFrame >= *a_options.frames) return true;
     if (a_options.seconds && time.unscaledTotal - startSeconds >= *a_options.seconds - 1e-9) return true;
+    const bool screenshotOnly = !a_options.screenshot.empty() && !a_options.frames && !a_options.seconds;
+    if (screenshotOnly && (!a_parts.renderer || !a_parts.renderer->CapturePending())) return true;
     return false;
   };
 
   while (!limitReached() && !a_runtime.QuitRequested() && !g_signalled.load()) {
     const int fps = a_runtime.Clock().targetFrameRate > 0 ? a_runtime.Clock().targetFrameRate : 60;
     const double step = 1.0 / fps;
-    if (a_window) {
-      a_window->PumpEvents(a_runtime);
+    if (window) {
+      window->PumpEvents(a_runtime, a_parts.events);
       const auto now = Clock::now();
       double delta = std::chrono::duration<double>(now - previous).count();
       previous = now;
       if (delta > kMaxFrameDelta) delta = kMaxFrameDelta;
       a_runtime.RunFrame(delta);
-      a_window->Present();
+      window->Present();
       const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
       std::this_thread::sleep_until(frameEnd);
     } else {

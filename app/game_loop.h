@@ -7,6 +7,8 @@
 #include "app/options.h"
 
 namespace engine {
+class UiDispatcher;
+class FrameRenderer;
 class Runtime;
 class Window;
 }  // namespace engine
@@ -18,9 +20,17 @@ struct RunSummary {
   double gameSeconds = 0.0;
 };
 
+// What the loop drives besides the runtime; any may be null.
+struct LoopParts {
+  engine::Window* window = nullptr;        // null: headless
+  engine::UiDispatcher* events = nullptr;   // gets the window's pointer and keyboard input
+  engine::FrameRenderer* renderer = nullptr;
+};
+
 // Runs frames until --frames or --seconds is reached, the window is closed or a signal asks
-// the program to end.
-RunSummary RunGameLoop(engine::Runtime& a_runtime, engine::Window* a_window, const Options& a_options);
+// the program to end. With --screenshot and neither limit, the run ends once the screenshot
+// has been taken.
+RunSummary RunGameLoop(engine::Runtime& a_runtime, const LoopParts& a_parts, const Options& a_options);
 
 // Makes SIGINT and SIGTERM end the loop after the current frame.
 void InstallQuitSignals();

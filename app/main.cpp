@@ -1,17 +1,23 @@
-// orvane: the game program. Opens a window (or runs headless), runs the frame loop and
-// prints a one-line summary when it ends.
+// orvane: the game program. Opens a window (or runs headless into an off-screen target),
+// runs the frame loop, optionally writes a screenshot, and prints a one-line summary when
+// it ends.
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "platform/engine/core/runtime.h"
+#include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/host/window.h"
 #include "platform/engine/prefs/prefs.h"
-#include "platform/engine/storage/data_folder.h"
 #include "platform/engine/random/global_random.h"
+#include "platform/engine/render/offscreen_target.h"
+#include "platform/engine/render/screen.h"
+#include "platform/engine/storage/data_folder.h"
+#include "platform/engine/ui/ui_dispatcher.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -22,22 +28,54 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
 
   engine::Window window;
-  if (!options.headless && !window.Open("Orvane", 540, 960)) {
-    std::fputs("No window could be opened; run with --headless to play without a display.\n", stderr);
+  std::unique_ptr<engine::OffscreenTarget> offscreen;
+  engine::Painter* painter = nullptr;
+  if (options.headless) {
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    offscreen = std::make_unique<engine::OffscreenTarget>(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    if (offscreen->IsValid()) painter = &offscreen->GetPainter();
+  } else {
+    if (!window.Open("Orvane", engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight)) {
+      std::fputs("No window could be opened; run with --headless to play without a display.\n", stderr);
+      return 1;
+    }
+    painter = window.GetPainter();
+  }
+  if (!painter && !options.screenshot.empty()) {
+    std::fputs("No drawing target could be made, so no screenshot can be taken.\n", stderr);
     return 1;
   }
 
   app::RunSummary summary;
+  bool screenshotFailed = false;
   {
     engine::Runtime runtime;
+    engine::UiDispatcher events(runtime);
+    std::unique_ptr<engine::FrameRenderer> renderer;
+    if (painter) {
+      renderer = std::make_unique<engine::FrameRenderer>(runtime, *painter);
+      // Headless frames are drawn only when a screenshot needs them.
+      renderer->SetDrawEveryFrame(!options.headless);
+      if (!options.screenshot.empty()) renderer->RequestCapture(options.screenshot, options.screenshotAt);
+    }
     app::RegisterScenes();
     runtime.Scenes().Load(app::kLoadingScene);
-    summary = app::RunGameLoop(runtime, options.headless ? nullptr : &window, options);
+    summary = app::RunGameLoop(runtime, {options.headless ? nullptr : &window, &events, renderer.get()}, options);
     runtime.NotifyQuit();
+    if (!options.screenshot.empty()) {
+      if (!renderer || renderer->CapturePending()) {
+        std::fprintf(stderr, "The run ended before %.2f s; no screenshot was written.\n", options.screenshotAt);
+        screenshotFailed = true;
+      } else if (renderer->CaptureResult() != true) {
+        std::fprintf(stderr, "The screenshot %s could not be written.\n", options.screenshot.c_str());
+        screenshotFailed = true;
+      }
+    }
   }
   engine::Prefs::Save();
+  offscreen.reset();
   window.Close();
   std::printf("orvane: %lld frames, %.2f game seconds, seed %llu\n", static_cast<long long>(summary.frames),
               summary.gameSeconds, static_cast<unsigned long long>(seed));
-  return 0;
+  return screenshotFailed ? 1 : 0;
 }

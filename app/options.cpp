@@ -12,6 +12,12 @@ std::optional<int> ParseOptions(int a_argc, char** a_argv, Options& o_options) {
   cli.add_option("--data-dir", o_options.dataDir,
                  "Folder of the saved game (default: $XDG_DATA_HOME/orvane or ~/.local/share/orvane)");
   cli.add_option("--seed", o_options.seed, "Seed of the random source");
+  auto* screenshot = cli.add_option("--screenshot", o_options.screenshot,
+                                    "Write the frame drawn at --at seconds of game time as a PNG file, then stop "
+                                    "(unless --frames or --seconds run longer)");
+  cli.add_option("--at", o_options.screenshotAt, "Game time in seconds of the --screenshot frame (default 0)")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(screenshot);
   try {
     cli.parse(a_argc, a_argv);
   } catch (const CLI::ParseError& error) {

@@ -13,6 +13,8 @@ struct Options {
   std::optional<double> seconds;       // stop after this much game time
   std::string dataDir;                 // empty: the XDG data folder
   std::optional<std::uint64_t> seed;   // empty: seeded from the clock
+  std::string screenshot;              // empty: none; else the PNG file to write
+  double screenshotAt = 0.0;           // game seconds of the frame to capture
 };
 
 // Parses the arguments. Returns the exit code to leave with when the program should not run
