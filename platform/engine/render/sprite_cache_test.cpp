@@ -185,6 +185,7 @@ TEST_F(SpriteCacheTest, AsyncLoadIsCancelledWithItsOwner) {
     SCOPED_TRACE(c.name);
     m_cache.Clear();
     SceneObject* parent = SceneObject::Create("parent");
+    const Ref<SceneObject> parentRef(parent);
     Component* owner = SceneObject::Create("holder", parent)->AddComponent<LoadOwner>();
     Task<SpritePtr> task;
     bool heard = false;
@@ -197,7 +198,7 @@ TEST_F(SpriteCacheTest, AsyncLoadIsCancelledWithItsOwner) {
     EXPECT_TRUE(task.IsCancelled());
     EXPECT_TRUE(heard);
     EXPECT_EQ(m_cache.LiveCount(), 0u) << "nothing was read for a dead owner";
-    if (IsAlive(parent->Id())) Destroy(parent, true);
+    if (SceneObject* left = parentRef.Get()) Destroy(left, true);
   }
   EXPECT_TRUE(m_cache.LoadAsync("Assets/ui/red.png", CancellationToken::Cancelled()).IsCancelled());
 
