@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr std::uintptr_t kPhysicsHook = 1;
+
 // Box2D refuses shapes without area; tiny colliders are kept just above that.
 constexpr float kMinHalfSize = 0.0005f;
 
@@ -46,9 +48,13 @@ bool CanReport(const Collider2D* a_collider) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : m_world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {}
+PhysicsWorld::PhysicsWorld(Runtime& a_runtime)
+    : m_runtime(a_runtime), m_world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+  m_runtime.Phase(FramePhase::Physics).Add(this, kPhysicsHook, [this] { Step(); });
+}
 
 PhysicsWorld::~PhysicsWorld() {
+  m_runtime.Phase(FramePhase::Physics).Remove(this, kPhysicsHook);
   // Colliders that outlive the world (a runtime ending) must not touch freed bodies.
   for (Collider2D* collider : m_colliders) {
     collider->m_body = nullptr;
@@ -58,13 +64,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 std::shared_ptr<PhysicsWorld> PhysicsWorld::Current() {
-  // The runtime's physics hook owns the world, so it ends with that runtime.
-  static std::weak_ptr<PhysicsWorld> s_current;
-  if (std::shared_ptr<PhysicsWorld> live = s_current.lock()) return live;
-  auto made = std::make_shared<PhysicsWorld>();
-  Runtime::Current().Phase(FramePhase::Physics).Add(made.get(), 0, [made] { made->Step(); });
-  s_current = made;
-  return made;
+  return Runtime::Current().Part<PhysicsWorld>().shared_from_this();
 }
 
 PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider2D& a_a, const Collider2D& a_b) {

@@ -1,7 +1,8 @@
 #pragma once
-// PhysicsWorld: the 2D contact world of one runtime (Box2D inside), stepped in the runtime's
-// Physics frame phase, after input and before scripts update, so it sees the objects where
-// the previous frame's scripts and routines placed them.
+// PhysicsWorld: the 2D contact world of one runtime (a Runtime part, Box2D inside),
+// stepped in the runtime's Physics frame phase, after input and before scripts update, so
+// it sees the objects where the previous frame's scripts and routines placed them. It ends
+// with the runtime, after every object has ended.
 //
 // Each step:
 // 1. Every enabled collider takes its object's current placement. A collider that moved
@@ -37,10 +38,12 @@ class b2Body;
 namespace engine {
 
 class Collider2D;
+class Runtime;
 
-class PhysicsWorld {
+// Colliders hold the world weakly (shared_from_this), so one that outlives it touches nothing.
+class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
  public:
-  PhysicsWorld();
+  explicit PhysicsWorld(Runtime& a_runtime);
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -72,6 +75,7 @@ class PhysicsWorld {
   void Forget(const Collider2D& a_collider);
   void Report(const Pair& a_pair, bool a_enter);
 
+  Runtime& m_runtime;
   std::unique_ptr<b2World> m_world;
   std::vector<Collider2D*> m_colliders;
   std::map<PairKey, Pair> m_touching;

@@ -46,4 +46,12 @@ int SortingLayers::Rank(std::string_view a_name) {
   return Rank("Default");
 }
 
+int SortingLayerName::Rank() const {
+  if (m_version != SortingLayers::Version()) {
+    m_rank = SortingLayers::Rank(m_name);
+    m_version = SortingLayers::Version();
+  }
+  return m_rank;
+}
+
 }  // namespace engine

@@ -9,13 +9,20 @@
 #include <unistd.h>
 
 #include "platform/engine/assets/asset_paths.h"
+#include "platform/engine/assets/async_loads.h"
+#include "platform/engine/core/scene_object.h"
 #include "platform/engine/log/log.h"
+#include "platform/engine/testing/runtime_fixture.h"
 
 namespace engine {
 namespace {
 
-// A throw-away assets folder with a PNG, an SVG and an atlas folder.
-class SpriteCacheTest : public ::testing::Test {
+// A component that does nothing: the owner of loads.
+class LoadOwner : public Component {};
+
+// A throw-away assets folder with a PNG, an SVG and an atlas folder, and a runtime for the
+// loads that complete on later frames.
+class SpriteCacheTest : public testing::RuntimeTest {
  protected:
   SpriteCacheTest() : m_savedRoot(AssetPaths::Root()) {
     m_root = std::filesystem::temp_directory_path() / ("orvane_sprites_" + std::to_string(::getpid()));
@@ -34,6 +41,7 @@ class SpriteCacheTest : public ::testing::Test {
   }
   static void WritePng(const std::filesystem::path& a_file, int a_w, int a_h) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, a_w, a_h, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(surface);
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
     ASSERT_EQ(IMG_SavePNG(surface.get(), a_file.string().c_str()), 0);
   }
@@ -41,7 +49,6 @@ class SpriteCacheTest : public ::testing::Test {
   std::filesystem::path m_savedRoot;
   std::filesystem::path m_root;
   SpriteCache m_cache;
-  LogCapture m_log;
 };
 
 TEST_F(SpriteCacheTest, LoadsPicturesByAddress) {
@@ -95,6 +102,128 @@ TEST_F(SpriteCacheTest, SubSpritesAreCutInsideTheTexture) {
   EXPECT_EQ(Sprite::Cut(texture, {0, 0, 0, 8}), nullptr);
   EXPECT_EQ(Sprite::Cut(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 0.0f), nullptr);
   EXPECT_EQ(m_log.Errors().size(), 3u);
+}
+
+TEST_F(SpriteCacheTest, SpritesAreReleasedWhenNoLongerHeld) {
+  SpritePtr sprite = m_cache.Load("Assets/ui/red.png");
+  ASSERT_TRUE(sprite);
+  const std::weak_ptr<Texture> texture = sprite->texture;
+  EXPECT_EQ(m_cache.LiveCount(), 1u);
+  sprite.reset();
+  EXPECT_TRUE(texture.expired()) << "the cache keeps no picture alive by itself";
+  EXPECT_EQ(m_cache.Find("Assets/ui/red.png"), nullptr);
+  EXPECT_EQ(m_cache.LiveCount(), 0u);
+
+  WritePng(m_root / "ui" / "red.png", 2, 2);
+  sprite = m_cache.Load("Assets/ui/red.png");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rect.Size(), (Vec2{2, 2})) << "a released picture is read again";
+
+  // A texture held without its sprite (a text run, a texture image) keeps the picture cached.
+  const std::shared_ptr<Texture> held = sprite->texture;
+  sprite.reset();
+  std::filesystem::remove(m_root / "ui" / "red.png");
+  sprite = m_cache.Load("Assets/ui/red.png");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->texture, held);
+  EXPECT_EQ(sprite->name, "red");
+  EXPECT_TRUE(m_log.Errors().empty());
+}
+
+TEST_F(SpriteCacheTest, AsyncLoadCompletesOnALaterFrameAndSharesTheSprite) {
+  Task<SpritePtr> first = m_cache.LoadAsync("Assets/ui/red.png");
+  Task<SpritePtr> second = m_cache.LoadAsync("Assets/ui/red.png");
+  int completions = 0;
+  first.OnCompleted([&](const Task<SpritePtr>&) { ++completions; });
+  EXPECT_FALSE(first.IsDone());
+  EXPECT_EQ(m_cache.Find("Assets/ui/red.png"), nullptr) << "nothing is read inside the call";
+  Frame();
+  ASSERT_TRUE(first.IsSucceeded());
+  ASSERT_TRUE(second.IsSucceeded());
+  EXPECT_EQ(completions, 1);
+  const SpritePtr sprite = first.Result();
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rect.Size(), (Vec2{8, 4}));
+  EXPECT_EQ(second.Result(), sprite) << "two loads of one address share one picture";
+  EXPECT_EQ(m_cache.Load("Assets/ui/red.png"), sprite);
+
+  const Task<SpritePtr> hit = m_cache.LoadAsync("Assets/ui/red.png");
+  ASSERT_TRUE(hit.IsSucceeded()) << "a live sprite is handed out at once";
+  EXPECT_EQ(hit.Result(), sprite);
+
+  // A load started by the completion of another, in the FrameStart pass, still waits a frame.
+  Task<SpritePtr> chained;
+  m_cache.LoadAsync("Assets/ui/disc.png").OnCompleted([&](const Task<SpritePtr>&) {
+    chained = m_cache.LoadAsync("Assets/ui/ICONS.spriteatlasv2[XP]");
+  });
+  Frame();
+  ASSERT_TRUE(chained.State());
+  EXPECT_FALSE(chained.IsDone());
+  Frame();
+  EXPECT_TRUE(chained.IsSucceeded());
+
+  AsyncLoadsAtOnce atOnce;
+  const Task<SpritePtr> immediate = m_cache.LoadAsync("Assets/ui/disc.png");
+  ASSERT_TRUE(immediate.IsSucceeded());
+  EXPECT_EQ(immediate.Result()->rect.Size(), (Vec2{20, 10}));
+  EXPECT_TRUE(m_log.Errors().empty());
+}
+
+TEST_F(SpriteCacheTest, AsyncLoadIsCancelledWithItsOwner) {
+  // The owner is a component on an object under a parent; the load starts inside a frame,
+  // as scripts start it, and the owner's end comes in that same frame.
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject& a_parent, Component& a_owner)> end;
+  };
+  const Case cases[] = {
+      {"owner destroyed at once", [](SceneObject&, Component& a_owner) { Destroy(&a_owner, true); }},
+      {"owner destroyed at the end of the frame", [](SceneObject&, Component& a_owner) { Destroy(&a_owner); }},
+      {"owner's object destroyed with its parent", [](SceneObject& a_parent, Component&) { Destroy(&a_parent); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_cache.Clear();
+    SceneObject* parent = SceneObject::Create("parent");
+    const Ref<SceneObject> parentRef(parent);
+    Component* owner = SceneObject::Create("holder", parent)->AddComponent<LoadOwner>();
+    Task<SpritePtr> task;
+    bool heard = false;
+    runtime().Post([&] {
+      task = m_cache.LoadAsync("Assets/ui/red.png", CancellationToken::ForLifetimeOf(owner));
+      task.OnCompleted([&](const Task<SpritePtr>& a_task) { heard = a_task.IsCancelled(); });
+      c.end(*parent, *owner);
+    });
+    Frames(2);
+    EXPECT_TRUE(task.IsCancelled());
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(m_cache.LiveCount(), 0u) << "nothing was read for a dead owner";
+    if (SceneObject* left = parentRef.Get()) Destroy(left, true);
+  }
+  EXPECT_TRUE(m_cache.LoadAsync("Assets/ui/red.png", CancellationToken::Cancelled()).IsCancelled());
+
+  // An owner that lives gets its sprite.
+  SceneObject* owner = SceneObject::Create("owner");
+  const Task<SpritePtr> task = m_cache.LoadAsync("Assets/ui/red.png", CancellationToken::ForLifetimeOf(owner));
+  Frame();
+  EXPECT_TRUE(task.IsSucceeded());
+}
+
+TEST_F(SpriteCacheTest, AsyncLoadOfABadAddressFaultsAndIsLoggedOnce) {
+  const char* cases[] = {"Assets/ui/missing.png", "Assets/ui/broken.png", "Assets/../outside.png"};
+  for (const char* address : cases) {
+    SCOPED_TRACE(address);
+    m_log.Clear();
+    const Task<SpritePtr> task = m_cache.LoadAsync(address);
+    EXPECT_FALSE(task.IsDone());
+    Frame();
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_THROW(task.Result(), std::runtime_error);
+    const Task<SpritePtr> again = m_cache.LoadAsync(address);
+    EXPECT_TRUE(again.IsFaulted()) << "a known failure faults at once";
+    EXPECT_EQ(m_cache.Load(address), nullptr);
+    EXPECT_EQ(m_log.Errors().size(), 1u);
+  }
 }
 
 }  // namespace

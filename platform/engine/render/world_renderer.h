@@ -1,5 +1,6 @@
 #pragma once
-// WorldRenderer: draws every live world sprite through a camera, in sorting order.
+// WorldRenderer: draws every live world drawable (sprites, skeletons) through a camera, in
+// sorting order.
 
 #include <cstdint>
 #include <vector>
@@ -8,18 +9,19 @@ namespace engine {
 
 class Camera;
 class Painter;
-class WorldSprite;
+class WorldDrawable;
 
 class WorldRenderer {
  public:
-  // The live sprites in drawing order (back to front).
-  static std::vector<WorldSprite*> SortedSprites();
+  // The live drawables in drawing order (back to front).
+  static std::vector<WorldDrawable*> InDrawOrder();
   // Draws them; the painter's output is taken to be the screen.
   static void Draw(Painter& a_painter, const Camera& a_camera);
 
-  // Engine internals: the registry of live sprites.
-  static void Register(WorldSprite* a_sprite);
-  static void Unregister(WorldSprite* a_sprite);
+  // Engine internals: the registry of live drawables, and the serials that order them and
+  // sort groups.
+  static void Register(WorldDrawable* a_drawable);
+  static void Unregister(WorldDrawable* a_drawable);
   static std::uint64_t NextSerial();
 };
 

@@ -1,34 +1,10 @@
 #include "platform/engine/render/world_sprite.h"
 
-#include "platform/engine/render/sorting_layers.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/painter.h"
 #include "platform/engine/render/world_renderer.h"
 
 namespace engine {
-namespace {
-
-int CachedRank(const std::string& a_layer, int& a_rank, unsigned& a_version) {
-  if (a_version != SortingLayers::Version()) {
-    a_rank = SortingLayers::Rank(a_layer);
-    a_version = SortingLayers::Version();
-  }
-  return a_rank;
-}
-
-}  // namespace
-
-void WorldSprite::SetSortingLayer(std::string a_name) {
-  m_layer = std::move(a_name);
-  m_layerVersion = 0;
-}
-
-int WorldSprite::LayerRank() const { return CachedRank(m_layer, m_layerRank, m_layerVersion); }
-
-void WorldSprite::OnEnable() {
-  m_serial = WorldRenderer::NextSerial();
-  WorldRenderer::Register(this);
-}
-
-void WorldSprite::OnDisable() { WorldRenderer::Unregister(this); }
 
 Rect WorldSprite::WorldBounds() const {
   if (!m_sprite) return {};
@@ -37,12 +13,19 @@ Rect WorldSprite::WorldBounds() const {
   return Bounds(TransformRect(GetTransform().LocalToWorld(), local));
 }
 
-void SortGroup::SetSortingLayer(std::string a_name) {
-  m_layer = std::move(a_name);
-  m_layerVersion = 0;
+void WorldSprite::DrawInWorld(const WorldPaint& a_paint) {
+  if (!m_sprite || m_color.a <= 0.0f) return;
+  const Vec2 size = m_sprite->WorldSize();
+  const Rect local{-m_sprite->pivot.x * size.x, -m_sprite->pivot.y * size.y, size.x, size.y};
+  Affine2 world = GetTransform().LocalToWorld();
+  if (m_flipX) world = world * Affine2{-1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+  if (m_flipY) world = world * Affine2{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, 0.0f};
+  const Quad worldQuad = TransformRect(world, local);
+  if (Rect::Intersect(Bounds(worldQuad), a_paint.view).width <= 0.0f) return;  // off screen
+  Quad out;
+  for (std::size_t i = 0; i < 4; ++i) out[i] = a_paint.toOutput.Apply(worldQuad[i]);
+  a_paint.painter.DrawTexture(m_sprite->texture, m_sprite->rect, out, m_color);
 }
-
-int SortGroup::LayerRank() const { return CachedRank(m_layer, m_layerRank, m_layerVersion); }
 
 void SortGroup::OnEnable() { m_serial = WorldRenderer::NextSerial(); }
 

@@ -12,11 +12,11 @@ Color Mix(const Color& a_a, const Color& a_b, float a_t) { return Color::Lerp(a_
 
 // The keyed value at a_time: held before the first key and after the last.
 template <class V>
-V Sample(const std::vector<Key<V>>& a_keys, float a_time) {
+V Sample(const std::vector<Keyframe<V>>& a_keys, float a_time) {
   if (a_time <= a_keys.front().time) return a_keys.front().value;
   if (a_time >= a_keys.back().time) return a_keys.back().value;
   const auto next = std::upper_bound(a_keys.begin(), a_keys.end(), a_time,
-                                     [](float a_t, const Key<V>& a_key) { return a_t < a_key.time; });
+                                     [](float a_t, const Keyframe<V>& a_key) { return a_t < a_key.time; });
   const auto prev = next - 1;
   if (prev->stepped) return prev->value;
   const float span = next->time - prev->time;
@@ -52,7 +52,7 @@ void ApplySlots(const AnimationData& a_animation, float a_time, Skeleton& o_skel
     if (!timeline.attachment.empty() && a_time >= timeline.attachment.front().time) {
       // The last key at or before the moment decides.
       const auto next = std::upper_bound(timeline.attachment.begin(), timeline.attachment.end(), a_time,
-                                         [](float a_t, const Key<std::string>& a_key) { return a_t < a_key.time; });
+                                         [](float a_t, const Keyframe<std::string>& a_key) { return a_t < a_key.time; });
       slot.attachment = (next - 1)->value;
     }
     if (!timeline.color.empty()) slot.color = Sample(timeline.color, a_time);

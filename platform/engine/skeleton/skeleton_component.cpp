@@ -21,13 +21,17 @@ bool SkeletonComponent::Load(std::string_view a_address) {
 void SkeletonComponent::SetData(std::shared_ptr<const SkeletonData> a_data) {
   if (!a_data) return;
   m_data = std::move(a_data);
+  m_pictures.clear();
   m_skeleton = std::make_unique<Skeleton>(m_data);
   m_state = std::make_unique<AnimationState>(m_data);
 }
 
 bool SkeletonComponent::SetSkin(std::string_view a_name) {
   if (!m_skeleton) return false;
-  if (m_skeleton->SetSkin(a_name)) return true;
+  if (m_skeleton->SetSkin(a_name)) {
+    m_pictures.clear();
+    return true;
+  }
   Log::Error(fmt::format("Skin not found: {}", a_name), this);
   return false;
 }
@@ -65,6 +69,7 @@ void SkeletonComponent::Refresh() {
 }
 
 void SkeletonComponent::SetTextureOverride(const std::string& a_original, const std::string& a_replacement) {
+  m_pictures.clear();
   if (a_replacement.empty()) {
     m_textureOverrides.erase(a_original);
   } else {
@@ -84,7 +89,7 @@ std::string SkeletonComponent::OverriddenSprite(const std::string& a_sprite) con
   return it == m_textureOverrides.end() ? a_sprite : it->second;
 }
 
-Affine2 SkeletonComponent::SkeletonToWorld() const { return GetTransform().LocalToWorld(); }
+Affine2 SkeletonComponent::SkeletonToWorld() const { return GetTransform().LocalToWorld() * SkeletonToObject(); }
 
 bool SkeletonComponent::BoneWorldPosition(std::string_view a_bone, Vec2& o_position) const {
   const Bone* bone = m_skeleton ? m_skeleton->FindBone(a_bone) : nullptr;
@@ -102,8 +107,11 @@ bool SkeletonComponent::BoneWorldRotation(std::string_view a_bone, float& o_degr
 }
 
 void SkeletonComponent::CollectDraws(std::vector<SkeletonSpriteDraw>& o_draws) const {
+  CollectDrawsIn(SkeletonToWorld(), o_draws);
+}
+
+void SkeletonComponent::CollectDrawsIn(const Affine2& a_skeletonToSpace, std::vector<SkeletonSpriteDraw>& o_draws) const {
   if (!m_skeleton) return;
-  const Affine2 toWorld = SkeletonToWorld();
   const auto& slots = m_skeleton->Slots();
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const Slot& slot = slots[i];
@@ -114,7 +122,7 @@ void SkeletonComponent::CollectDraws(std::vector<SkeletonSpriteDraw>& o_draws) c
                                            {attachment->scaleX, attachment->scaleY});
     SkeletonSpriteDraw draw;
     draw.sprite = OverriddenSprite(attachment->sprite);
-    draw.world = toWorld * bone.world * local;
+    draw.world = a_skeletonToSpace * bone.world * local;
     draw.size = {attachment->width, attachment->height};
     draw.color = {slot.color.r * m_color.r, slot.color.g * m_color.g, slot.color.b * m_color.b, slot.color.a * m_color.a};
     draw.sortingLayer = SortingLayer();

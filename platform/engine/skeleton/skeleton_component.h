@@ -4,20 +4,32 @@
 // poses the skeleton, so bone followers (LateUpdate) and drawing see this frame's pose.
 // Headless runs do the same without drawing.
 //
-// SkeletonAnimation draws in the world with a sorting layer and order; SkeletonGraphic draws
-// on the interface canvas. Both hand the renderer a list of sprite draws (CollectDraws).
+// SkeletonAnimation draws in the world with a sorting layer and order, sorted among the
+// world sprites as one unit (see WorldDrawable); SkeletonGraphic draws on the interface
+// canvas in hierarchy order like a graphic (see CanvasDrawing), but never catches the
+// pointer. Both draw their slots in slot order; CollectDraws lists those draws. Drawing
+// happens only when a frame is drawn, so headless runs never read the pictures. A skeleton
+// keeps the pictures it has drawn until its data, skin or texture overrides change, so that
+// the sprite cache keeps them (see sprite_cache.h).
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/core/component.h"
+#include "platform/engine/render/sorting_layers.h"
+#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/world_drawable.h"
 #include "platform/engine/skeleton/animation_state.h"
 #include "platform/engine/skeleton/skeleton.h"
+#include "platform/engine/ui/canvas_drawing.h"
 
 namespace engine {
+
+class Painter;
 
 // One attachment to draw: the picture at `sprite`, a quad of `size` centred on the origin of
 // `world` (which maps it into the world, or onto the canvas for interface skeletons).
@@ -80,9 +92,18 @@ class SkeletonComponent : public Component {
   virtual bool OnInterface() const = 0;
   virtual std::string SortingLayer() const { return {}; }
   virtual int SortingOrder() const { return 0; }
+  // The map from skeleton units to the object's own space.
+  virtual Affine2 SkeletonToObject() const { return {}; }
+  // Draws every slot in slot order through a_skeletonToOutput (skeleton space to output
+  // pixels), its colour's alpha times a_alpha.
+  void PaintSlots(Painter& a_painter, const Affine2& a_skeletonToOutput, float a_alpha);
 
  private:
   Affine2 SkeletonToWorld() const;
+  void CollectDrawsIn(const Affine2& a_skeletonToSpace, std::vector<SkeletonSpriteDraw>& o_draws) const;
+  // The picture at an address, read through the sprite cache once and kept; null when it
+  // cannot be read (logged once by the cache).
+  const SpritePtr& Picture(const std::string& a_address);
 
   std::shared_ptr<const SkeletonData> m_data;
   std::unique_ptr<Skeleton> m_skeleton;
@@ -90,28 +111,54 @@ class SkeletonComponent : public Component {
   Color m_color = Color::White();
   bool m_unscaledTime = false;
   std::map<std::string, std::string> m_textureOverrides;
+  std::unordered_map<std::string, SpritePtr> m_pictures;
+  std::vector<SkeletonSpriteDraw> m_drawScratch;
 };
 
-class SkeletonAnimation final : public SkeletonComponent {
+class SkeletonAnimation final : public SkeletonComponent, public WorldDrawable {
  public:
-  const std::string& GetSortingLayer() const { return m_sortingLayer; }
-  void SetSortingLayer(std::string a_layer) { m_sortingLayer = std::move(a_layer); }
+  const std::string& GetSortingLayer() const { return m_sortingLayer.Name(); }
+  void SetSortingLayer(std::string a_layer) { m_sortingLayer.Set(std::move(a_layer)); }
   int GetSortingOrder() const { return m_sortingOrder; }
   void SetSortingOrder(int a_order) { m_sortingOrder = a_order; }
 
+  // WorldDrawable.
+  const SceneObject& DrawnObject() const override { return Owner(); }
+  int DrawLayerRank() const override { return m_sortingLayer.Rank(); }
+  int DrawOrder() const override { return m_sortingOrder; }
+  void DrawInWorld(const WorldPaint& a_paint) override;
+
  protected:
+  void OnEnable() override { JoinWorld(); }
+  void OnDisable() override { LeaveWorld(); }
   bool OnInterface() const override { return false; }
-  std::string SortingLayer() const override { return m_sortingLayer; }
+  std::string SortingLayer() const override { return m_sortingLayer.Name(); }
   int SortingOrder() const override { return m_sortingOrder; }
 
  private:
-  std::string m_sortingLayer = "Default";
+  SortingLayerName m_sortingLayer;
   int m_sortingOrder = 0;
 };
 
-class SkeletonGraphic final : public SkeletonComponent {
+// Skeleton lengths are world units; on a canvas a unit spans CanvasUnitsPerUnit canvas
+// units (100 by default, as pictures have 100 pixels a unit), about the object's origin.
+// Bone positions read in the canvas's space at that scale.
+class SkeletonGraphic final : public SkeletonComponent, public CanvasDrawing {
+ public:
+  float CanvasUnitsPerUnit() const { return m_unitsPerUnit; }
+  // Values that are not positive are refused.
+  void SetCanvasUnitsPerUnit(float a_units) {
+    if (a_units > 0.0f) m_unitsPerUnit = a_units;
+  }
+
+  void DrawOnCanvas(const UiPaint& a_paint) override;
+
  protected:
   bool OnInterface() const override { return true; }
+  Affine2 SkeletonToObject() const override { return {m_unitsPerUnit, 0.0f, 0.0f, m_unitsPerUnit, 0.0f, 0.0f}; }
+
+ private:
+  float m_unitsPerUnit = kPixelsPerUnit;
 };
 
 }  // namespace engine

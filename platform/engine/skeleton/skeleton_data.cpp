@@ -79,11 +79,11 @@ const Json& ObjectAt(const Json& a_object, const char* a_key, const std::string&
 }
 
 template <class V, class Read>
-std::vector<Key<V>> ReadKeys(const Json& a_list, const std::string& a_where, Read a_read) {
-  std::vector<Key<V>> keys;
+std::vector<Keyframe<V>> ReadKeys(const Json& a_list, const std::string& a_where, Read a_read) {
+  std::vector<Keyframe<V>> keys;
   for (const Json& item : a_list) {
     if (!item.is_object()) Fail(fmt::format("{}: a key is not an object.", a_where));
-    Key<V> key;
+    Keyframe<V> key;
     key.time = Number(item, "time", 0.0f, a_where);
     if (key.time < 0.0f) Fail(fmt::format("{}: a key has a negative time.", a_where));
     key.value = a_read(item);
@@ -92,7 +92,7 @@ std::vector<Key<V>> ReadKeys(const Json& a_list, const std::string& a_where, Rea
     key.stepped = curve == "stepped";
     keys.push_back(std::move(key));
   }
-  std::stable_sort(keys.begin(), keys.end(), [](const Key<V>& a_a, const Key<V>& a_b) { return a_a.time < a_b.time; });
+  std::stable_sort(keys.begin(), keys.end(), [](const Keyframe<V>& a_a, const Keyframe<V>& a_b) { return a_a.time < a_b.time; });
   return keys;
 }
 
@@ -191,7 +191,7 @@ void ParseEvents(const Json& a_root, SkeletonData& o_data) {
 }
 
 template <class V>
-float LastTime(const std::vector<Key<V>>& a_keys) {
+float LastTime(const std::vector<Keyframe<V>>& a_keys) {
   return a_keys.empty() ? 0.0f : a_keys.back().time;
 }
 

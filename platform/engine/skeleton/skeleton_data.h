@@ -83,7 +83,7 @@ struct EventData {
 };
 
 template <class V>
-struct Key {
+struct Keyframe {
   float time = 0.0f;
   V value{};
   bool stepped = false;
@@ -91,15 +91,15 @@ struct Key {
 
 struct BoneTimeline {
   int bone = 0;
-  std::vector<Key<float>> rotate;
-  std::vector<Key<Vec2>> translate;
-  std::vector<Key<Vec2>> scale;
+  std::vector<Keyframe<float>> rotate;
+  std::vector<Keyframe<Vec2>> translate;
+  std::vector<Keyframe<Vec2>> scale;
 };
 
 struct SlotTimeline {
   int slot = 0;
-  std::vector<Key<std::string>> attachment;  // empty name: show nothing
-  std::vector<Key<Color>> color;
+  std::vector<Keyframe<std::string>> attachment;  // empty name: show nothing
+  std::vector<Keyframe<Color>> color;
 };
 
 struct EventKey {

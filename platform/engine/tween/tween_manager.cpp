@@ -1,25 +1,28 @@
 #include "platform/engine/tween/tween_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/engine/core/runtime.h"
 
 namespace engine {
 
-TweenManager& TweenManager::Current() {
-  // The runtime's tween hook owns the manager, so it ends with that runtime and a later
-  // runtime (each test makes one) starts with a fresh manager.
-  static std::weak_ptr<TweenManager> s_current;
-  if (std::shared_ptr<TweenManager> live = s_current.lock()) return *live;
-  auto made = std::make_shared<TweenManager>();
-  Runtime& runtime = Runtime::Current();
-  runtime.Phase(FramePhase::Tweens).Add(made.get(), 0, [made] {
-    const TimeState& clock = Runtime::Current().Clock();
-    made->Advance(clock.delta, clock.unscaledDelta);
+namespace {
+
+constexpr std::uintptr_t kTweensHook = 1;
+
+}  // namespace
+
+TweenManager::TweenManager(Runtime& a_runtime) : m_runtime(a_runtime) {
+  m_runtime.Phase(FramePhase::Tweens).Add(this, kTweensHook, [this] {
+    const TimeState& clock = m_runtime.Clock();
+    Advance(clock.delta, clock.unscaledDelta);
   });
-  s_current = made;
-  return *made;
 }
+
+TweenManager::~TweenManager() { m_runtime.Phase(FramePhase::Tweens).Remove(this, kTweensHook); }
+
+TweenManager& TweenManager::Current() { return Runtime::Current().Part<TweenManager>(); }
 
 void TweenManager::Add(const std::shared_ptr<TweenNode>& a_node) {
   if (!a_node) return;

@@ -1,7 +1,7 @@
 #pragma once
-// TweenManager: the running tweens of one runtime, advanced in its Tweens frame phase. It
-// comes into being on first use and ends with the runtime. Tweens made while it advances
-// wait for the next frame.
+// TweenManager: the running tweens of one runtime (a Runtime part), advanced in its Tweens
+// frame phase. It comes into being on first use and ends with the runtime, after every
+// object has ended. Tweens made while it advances wait for the next frame.
 
 #include <cstddef>
 #include <memory>
@@ -12,9 +12,16 @@
 
 namespace engine {
 
+class Runtime;
+
 class TweenManager {
  public:
-  // The manager of the current runtime.
+  explicit TweenManager(Runtime& a_runtime);
+  ~TweenManager();
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  // The manager of the current runtime, made on first use.
   static TweenManager& Current();
 
   void Add(const std::shared_ptr<TweenNode>& a_node);
@@ -29,6 +36,7 @@ class TweenManager {
   void Advance(double a_scaledDelta, double a_unscaledDelta);
 
  private:
+  Runtime& m_runtime;
   std::vector<std::shared_ptr<TweenNode>> m_nodes;
   std::vector<std::shared_ptr<TweenNode>> m_pending;
   bool m_advancing = false;

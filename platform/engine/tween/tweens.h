@@ -11,8 +11,13 @@
 // - Every tween uses kDefaultEase unless told otherwise, except punches, whose shape
 //   already settles: they run linearly.
 // - Rotations tween the plain angle in degrees: from 10 to 350 turns through 340 degrees.
-// Widgets plug in with the getter and setter forms, for example an image's colour:
-//   Tweens::To(image, [image] { return image->GetColor(); }, [image](Color c) { image->SetColor(c); }, end, d);
+// - Widget and sprite tweens (colour and alpha of graphics and sprites, group alpha, slider
+//   value) are tied to their widget: Kill(widget) finds them and they die quietly with it.
+//   Anchored-position tweens are tied to the rect's object, as transform tweens are, so
+//   Kill(transform) stops them with the scale tweens of the same element. A null widget
+//   gives an inactive tween.
+// Other values plug in with the getter and setter forms, for example a sound's volume:
+//   Tweens::To(source, [source] { return source->Volume(); }, [source](float v) { source->SetVolume(v); }, 0, d);
 
 #include <cstddef>
 #include <functional>
@@ -24,8 +29,13 @@
 
 namespace engine {
 
+class Graphic;
 class Object;
+class Slider;
 class Transform;
+class UiGroup;
+class UiRect;
+class WorldSprite;
 
 class Tweens {
  public:
@@ -62,6 +72,21 @@ class Tweens {
   // The alpha of a colour; the other channels stay as the getter gives them.
   static Tween Fade(const Object* a_target, std::function<Color()> a_get, std::function<void(Color)> a_set,
                     float a_alpha, float a_duration);
+
+  // The colour of an image, a label or any other graphic (what SetColor sets), or its alpha
+  // alone; the alpha tween leaves the other channels to whoever else sets them.
+  static Tween ColorTo(Graphic* a_graphic, Color a_to, float a_duration);
+  static Tween Fade(Graphic* a_graphic, float a_alpha, float a_duration);
+  // The colour or alpha of a world sprite.
+  static Tween ColorTo(WorldSprite* a_sprite, Color a_to, float a_duration);
+  static Tween Fade(WorldSprite* a_sprite, float a_alpha, float a_duration);
+  // The alpha of a group and everything under it.
+  static Tween Fade(UiGroup* a_group, float a_alpha, float a_duration);
+  // The anchored position of an element.
+  static Tween AnchorPos(UiRect* a_rect, Vec2 a_to, float a_duration);
+  // A slider's value through SetValue: it stays in the slider's range and each step raises
+  // the slider's change event.
+  static Tween Value(Slider* a_slider, float a_to, float a_duration);
 
   // A callback after a_delay seconds (a tween without a value).
   static Tween DelayedCall(float a_delay, std::function<void()> a_callback);

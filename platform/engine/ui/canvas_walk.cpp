@@ -5,6 +5,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/painter.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_drawing.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/ui_rect.h"
@@ -46,6 +47,12 @@ Graphic* LiveGraphic(SceneObject& a_object) {
   return graphic && graphic->IsActiveAndEnabled() ? graphic : nullptr;
 }
 
+CanvasDrawing* LiveDrawing(SceneObject& a_object) {
+  CanvasDrawing* drawing = a_object.GetComponent<CanvasDrawing>();
+  const auto* component = dynamic_cast<const Component*>(drawing);
+  return component && component->IsActiveAndEnabled() ? drawing : nullptr;
+}
+
 }  // namespace
 
 bool WalkCanvas(Canvas& a_canvas, const std::function<void(const UiNode&)>& a_visit) {
@@ -85,7 +92,8 @@ void DrawCanvases(Painter& a_painter) {
     WalkCanvas(*canvas, [&](const UiNode& a_node) {
       if (a_node.clippedAway) return;
       Graphic* graphic = LiveGraphic(*a_node.object);
-      if (!graphic) return;
+      CanvasDrawing* drawing = LiveDrawing(*a_node.object);
+      if (!graphic && !drawing) return;
       if (a_node.clip != currentClip) {
         currentClip = a_node.clip;
         if (currentClip) {
@@ -97,7 +105,9 @@ void DrawCanvases(Painter& a_painter) {
       }
       const Affine2 toOutput = flip * a_node.toScreen;
       const float scale = std::sqrt(std::fabs(toOutput.a * toOutput.d - toOutput.b * toOutput.c));
-      graphic->Draw(UiPaint{a_painter, toOutput, a_node.alpha, scale});
+      const UiPaint paint{a_painter, toOutput, a_node.alpha, scale};
+      if (graphic) graphic->Draw(paint);
+      if (drawing) drawing->DrawOnCanvas(paint);
     });
     if (currentClip) a_painter.SetClip(std::nullopt);
   }
