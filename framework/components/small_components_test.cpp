@@ -2,6 +2,8 @@
 
 #include "framework/components/destroy_or_disable_after_play.h"
 #include "framework/components/fps_display.h"
+#include "framework/components/ignore_collisions_2d.h"
+#include "platform/engine/physics/physics_world.h"
 #include "framework/components/rotate.h"
 #include "framework/testing/scripted_random.h"
 #include "platform/engine/testing/runtime_fixture.h"
@@ -71,6 +73,24 @@ TEST_F(SmallComponentsTest, RotateOnStartDrawsEachAxisInOrder) {
   ASSERT_EQ(random.Draws().size(), 3u);
   EXPECT_EQ(random.Draws()[1].min, -20.0);
   EXPECT_FLOAT_EQ(object->GetTransform().Rotation(), 30.0f);
+}
+
+TEST_F(SmallComponentsTest, IgnoreCollisionsPairsEveryTwoColliders) {
+  std::vector<engine::Collider2D*> colliders;
+  for (const char* name : {"a", "b", "c"}) {
+    colliders.push_back(engine::SceneObject::Create(name)->AddComponent<engine::BoxCollider2D>());
+  }
+  engine::Collider2D* outsider = engine::SceneObject::Create("d")->AddComponent<engine::BoxCollider2D>();
+  engine::BuildObject("ignorer", [&](engine::SceneObject& a_root) {
+    IgnoreCollisions2D* ignore = a_root.AddComponent<IgnoreCollisions2D>();
+    for (engine::Collider2D* collider : colliders) ignore->IgnoreUs.emplace_back(collider);
+  });
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+      EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(colliders[i], colliders[j])) << i << " " << j;
+    }
+  }
+  EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(colliders[0], outsider));
 }
 
 TEST_F(SmallComponentsTest, EffectEndsItsObjectOnlyWhileEnabled) {

@@ -10,6 +10,7 @@
 #include "framework/extensions/asset_loader.h"
 #include "framework/testing/scripted_random.h"
 #include "platform/engine/assets/asset_paths.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/render/sprite_cache.h"
 #include "platform/engine/testing/runtime_fixture.h"
 #include "platform/engine/testing/temp_folder.h"
@@ -219,6 +220,17 @@ TEST_F(ExtensionMethodsScene, DefaultPunchSwingsOnceAndSettles) {
   const engine::Ref<engine::SceneObject> gone(widget);
   engine::Destroy(widget, true);
   EXPECT_FALSE(ExtensionMethods::DODefaultPunchScale(gone).IsActive());
+}
+
+TEST_F(ExtensionMethodsScene, WorldToCanvasCoordsMeasuresFromTheCanvasCentre) {
+  const engine::Vec2 canvas{1080.0f, 1920.0f};
+  EXPECT_EQ(ExtensionMethods::WorldToCanvasCoords({1.0f, 1.0f, 0.0f}, canvas), (engine::Vec2{})) << "no camera";
+  engine::Camera* camera = engine::SceneObject::Create("camera")->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(5.0f);
+  const engine::Rect view = camera->WorldView();
+  const engine::Vec2 corner = ExtensionMethods::WorldToCanvasCoords({view.x + view.width, view.y, 0.0f}, canvas);
+  EXPECT_NEAR(corner.x, 540.0f, 1e-2f);
+  EXPECT_NEAR(corner.y, -960.0f, 1e-2f);
 }
 
 // Sprites by address from a throw-away assets folder.

@@ -226,6 +226,18 @@ TEST_F(ObjectPoolTest, PlayVfxOnlyOnScreen) {
   EXPECT_TRUE(m_log.Entries().empty());
 }
 
+TEST_F(ObjectPoolTest, SceneObjectsByNameFirstOneWins) {
+  engine::SceneObject* first = engine::SceneObject::Create("Spot");
+  engine::SceneObject* second = engine::SceneObject::Create("Spot");
+  engine::BuildObject("ThePool", [&](engine::SceneObject& a_object) {
+    a_object.AddComponent<TheObjectPool>()->m_sceneObjects =
+        std::vector<engine::Ref<engine::SceneObject>>{first, second, engine::SceneObject::Create("Other")};
+  });
+  EXPECT_EQ(TheObjectPool::GetSceneObject("Spot"), first);
+  EXPECT_NE(TheObjectPool::GetSceneObject("Other"), nullptr);
+  EXPECT_EQ(TheObjectPool::GetSceneObject("None"), nullptr);
+}
+
 TEST_F(ObjectPoolTest, RuntimeAddBuildsAtOnceAndAddWaitsForTheNextSetUp) {
   TheObjectPool* pool = MakePool({});
   pool->Add(kFxA, 1, EResizePolicy::LIMIT);

@@ -168,6 +168,36 @@ TEST_F(PanelsTest, BigPanelFadesItsGroupAndStaysActive) {
   EXPECT_TRUE(deleteFlag);
 }
 
+TEST_F(PanelsTest, ShowCancelsARunningHide) {
+  struct Case {
+    bool move;
+  };
+  for (const Case& c : {Case{true}, Case{false}}) {
+    SCOPED_TRACE(c.move);
+    engine::SceneObject* object = engine::SceneObject::Create("element");
+    engine::UiRect* rect = object->AddComponent<engine::UiRect>();
+    UIShowHideElement* element = object->AddComponent<UIShowHideElement>();
+    element->bMove = c.move;
+    element->bScale = !c.move;
+    element->HiddenPosition = {-100.0f, 0.0f};
+    element->ShownPosition = {50.0f, 0.0f};
+    element->HiddenScale = {0.0f, 0.0f, 1.0f};
+    element->Hide(true);
+    Frame(0.1);
+    element->Show(false);
+    Frames(4, 0.1);
+    EXPECT_TRUE(object->ActiveSelf()) << "the cancelled hide never deactivates it";
+    if (c.move) {
+      EXPECT_EQ(rect->AnchoredPosition(), element->ShownPosition);
+    } else {
+      EXPECT_EQ(object->GetTransform().LocalScale(), element->ShownScale);
+    }
+    element->Hide(false);
+    Frames(4, 0.1);
+    EXPECT_FALSE(object->ActiveSelf());
+  }
+}
+
 constexpr const char* kToast = "Assets/Test/Toast.prefab";
 
 class ToastsTest : public PanelsTest {

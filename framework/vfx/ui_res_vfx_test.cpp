@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/testing/scripted_random.h"
+#include "framework/ui/ui_sounds.h"
 #include "framework/vfx/ui_res_vfx_bunch_async.h"
 #include "platform/engine/assets/async_loads.h"
 #include "platform/engine/assets/templates.h"
@@ -23,11 +24,15 @@ class FlyingIconsTest : public engine::testing::RuntimeTest {
       if (m_failFrom >= 0 && m_made >= m_failFrom) throw std::runtime_error("no icon today");
       ++m_made;
       a_root.AddComponent<engine::Image>();
-      a_root.AddComponent<UIResVFXAsync>()->Random = &m_random;
+      UIResVFXAsync* icon = a_root.AddComponent<UIResVFXAsync>();
+      icon->Random = &m_random;
+      icon->AudioSound = "CurrencyAdd";
     });
     m_counter = engine::SceneObject::Create("counter");
     m_counter->GetTransform().SetPosition({300.0f, 500.0f, 0.0f});
+    UiSounds::SetPlayer([this](std::string_view a_id) { m_sounds.emplace_back(a_id); });
   }
+  ~FlyingIconsTest() override { UiSounds::SetPlayer(nullptr); }
 
   UIResVFXBunchAsync* MakeGroup() {
     UIResVFXBunchAsync* group = engine::SceneObject::Create("bunch")->AddComponent<UIResVFXBunchAsync>();
@@ -43,6 +48,7 @@ class FlyingIconsTest : public engine::testing::RuntimeTest {
 
   testing::ScriptedRandom m_random;
   engine::SceneObject* m_counter;
+  std::vector<std::string> m_sounds;
   int m_made = 0;
   int m_failFrom = -1;
 };
@@ -98,6 +104,7 @@ TEST_F(FlyingIconsTest, IconsScatterInTurnFlyAndLand) {
   EXPECT_TRUE(thirdRef);
   Frames(10, 0.05);
   EXPECT_FALSE(group);
+  EXPECT_EQ(m_sounds, (std::vector<std::string>(3, "CurrencyAdd"))) << "one sound a landing";
   Frames(4, 0.05);
   EXPECT_EQ(m_counter->GetTransform().LocalScale(), engine::Vec3::One());
 }
