@@ -1,0 +1,20 @@
+#pragma once
+// UiSounds: how the framework's widgets play an in-game sound by id (a random variant of
+// the clip "S_" + id). The program hands it the audio player at start-up; until then, and
+// for an empty id, nothing sounds.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Ferrule {
+
+class UiSounds {
+ public:
+  using Player = std::function<void(std::string_view a_soundId)>;
+
+  static void SetPlayer(Player a_player);
+  static void Play(std::string_view a_soundId);
+};
+
+}  // namespace Ferrule
