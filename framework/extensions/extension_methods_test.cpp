@@ -267,16 +267,17 @@ TEST_F(SpriteLoadTest, SpriteOfAnImageGoneIsReleased) {
   ExtensionMethods::LoadSpriteAsync(image, m_address);
   engine::Destroy(&image->Owner(), true);
   Frames(2);
-  const engine::SpritePtr cached = engine::SpriteCache::Shared().Find(m_address);
-  ASSERT_NE(cached, nullptr);
-  EXPECT_EQ(cached.use_count(), 2) << "only the cache and this test hold it";
+  EXPECT_EQ(engine::SpriteCache::Shared().Find(m_address), nullptr) << "nobody uses it, so the cache let it go";
 
   engine::Image* shown = MakeImage();
   ExtensionMethods::LoadSpriteAsync(shown, m_address);
   Frames(2);
-  EXPECT_EQ(cached.use_count(), 3);
+  const engine::SpritePtr cached = engine::SpriteCache::Shared().Find(m_address);
+  ASSERT_NE(cached, nullptr);
+  EXPECT_EQ(cached, shown->GetSprite());
+  EXPECT_EQ(cached.use_count(), 2) << "the image and this test hold it";
   engine::Destroy(&shown->Owner(), true);
-  EXPECT_EQ(cached.use_count(), 2) << "a shown sprite goes with its image";
+  EXPECT_EQ(cached.use_count(), 1) << "a shown sprite goes with its image";
 }
 
 TEST_F(SpriteLoadTest, FailedLoadsChangeNothing) {
