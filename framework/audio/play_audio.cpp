@@ -1,36 +1,30 @@
 #include "framework/audio/play_audio.h"
 
-#include <utility>
-
+#include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/transform.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/ui/selectable.h"
+#include "framework/geometry/camera_projection.h"
 #include "framework/geometry/geometry.h"
 
 namespace Ferrule {
-namespace {
-
-PlayAudio::SceneAccess& Access() {
-  static PlayAudio::SceneAccess s_access;
-  return s_access;
-}
-
-}  // namespace
-
-void PlayAudio::SetSceneAccess(SceneAccess a_access) { Access() = std::move(a_access); }
 
 void PlayAudio::OnEnable() {
-  if (!onClickSound.empty() && Access().listenToButton) Access().listenToButton(Owner(), *this, true);
+  if (!onClickSound.empty()) {
+    if (engine::Button* button = Owner().GetComponent<engine::Button>()) button->e_onClick.Add(this, &PlayAudio::OnButtonClick);
+  }
   PlayPlease(onEnableSound);
 }
 
 void PlayAudio::OnDisable() {
-  if (Access().listenToButton) Access().listenToButton(Owner(), *this, false);
+  if (engine::Button* button = Owner().GetComponent<engine::Button>()) button->e_onClick.Remove(this, &PlayAudio::OnButtonClick);
   PlayPlease(onDisableSound);
 }
 
 void PlayAudio::PlayPlease(std::string_view a_soundUid) {
-  if (onScreenOnly && Access().mainCamera) {
-    if (const ScreenProjection* camera = Access().mainCamera()) {
-      if (!Geometry::IsOnScreen(*camera, GetTransform().Position())) return;
+  if (onScreenOnly) {
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+      if (!Geometry::IsOnScreen(CameraProjection(*camera), GetTransform().Position())) return;
     }
   }
   if (a_soundUid.empty()) return;

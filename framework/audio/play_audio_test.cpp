@@ -10,8 +10,11 @@
 #include "platform/engine/audio/audio_device.h"
 #include "platform/engine/audio/silent_audio_backend.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/screen.h"
 #include "platform/engine/testing/memory_prefs_scope.h"
 #include "platform/engine/testing/runtime_fixture.h"
+#include "platform/engine/ui/selectable.h"
 #include "framework/audio/scene_audio.h"
 
 namespace Ferrule {
@@ -20,25 +23,14 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A button as the UI layer would have it: click listeners it calls when clicked.
-class FakeButton : public engine::Component {
- public:
-  std::vector<PlayAudio*> listeners;
-  void Click() {
-    for (PlayAudio* listener : std::vector<PlayAudio*>(listeners)) listener->OnButtonClick();
-  }
-};
-
-// A camera that puts world x at screen x, over a screen 100 wide and high.
-class FakeCamera : public ScreenProjection {
- public:
-  engine::Vec3 WorldToScreenPoint(const engine::Vec3& a_world) const override { return a_world; }
-  engine::Vec2 ScreenSize() const override { return {100.0f, 100.0f}; }
-};
-
+// A 1080x1920 screen under a main camera at the origin: 100 pixels a world unit, so the
+// screen shows x from -5.4 to 5.4 and y from -9.6 to 9.6.
 class PlayAudioTest : public engine::testing::RuntimeTest {
  protected:
-  PlayAudioTest() {
+  PlayAudioTest() : m_savedScreen{engine::Screen::Width(), engine::Screen::Height()} {
+    engine::Screen::SetSize(1080, 1920);
+    m_camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    m_camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
     engine::AudioDevice::Install(nullptr);
     m_silent = engine::AudioDevice::Silent();
     Audio::Build();
@@ -46,29 +38,16 @@ class PlayAudioTest : public engine::testing::RuntimeTest {
     for (const char* name : {"S_Open", "S_Close", "S_Click"}) {
       scene->allClips.push_back(std::make_shared<engine::AudioClip>(name, "", 0.1));
     }
-    PlayAudio::SetSceneAccess({
-        [](engine::SceneObject& a_object, PlayAudio& a_player, bool a_listen) {
-          FakeButton* button = a_object.GetComponent<FakeButton>();
-          if (!button) return false;
-          if (a_listen) {
-            button->listeners.push_back(&a_player);
-          } else {
-            std::erase(button->listeners, &a_player);
-          }
-          return true;
-        },
-        [this]() -> const ScreenProjection* { return m_hasCamera ? &m_camera : nullptr; },
-    });
     Frame();
   }
-  ~PlayAudioTest() override { PlayAudio::SetSceneAccess({}); }
+  ~PlayAudioTest() override { engine::Screen::SetSize(m_savedScreen.first, m_savedScreen.second); }
 
   // A player on a new object with a button, set up before it comes alive.
   PlayAudio* MakePlayer(bool a_onScreenOnly, engine::Vec3 a_position) {
     PlayAudio* player = nullptr;
     engine::BuildObject("Player", [&](engine::SceneObject& a_object) {
       a_object.GetTransform().SetPosition(a_position);
-      m_button = a_object.AddComponent<FakeButton>();
+      m_button = a_object.AddComponent<engine::Button>();
       player = a_object.AddComponent<PlayAudio>();
       player->onEnableSound = "Open";
       player->onDisableSound = "Close";
@@ -86,10 +65,10 @@ class PlayAudioTest : public engine::testing::RuntimeTest {
   }
 
   engine::testing::MemoryPrefsScope m_prefs;
+  std::pair<int, int> m_savedScreen;
   engine::SilentAudioBackend* m_silent = nullptr;
-  FakeButton* m_button = nullptr;
-  FakeCamera m_camera;
-  bool m_hasCamera = true;
+  engine::Camera* m_camera = nullptr;
+  engine::Button* m_button = nullptr;
 };
 
 TEST_F(PlayAudioTest, PlaysOnEnableClickAndDisable) {
@@ -98,20 +77,34 @@ TEST_F(PlayAudioTest, PlaysOnEnableClickAndDisable) {
   player->SetEnabled(false);
   m_button->Click();
   EXPECT_THAT(Played(), ElementsAre("S_Open", "S_Click", "S_Close")) << "a disabled player stops listening";
-  EXPECT_THAT(m_button->listeners, IsEmpty());
+  EXPECT_TRUE(m_button->e_onClick.Empty());
+
+  Frame(0.2);
+  player->SetEnabled(true);
+  Frame(0.2);
+  m_button->Click();
+  EXPECT_THAT(Played(), ElementsAre("S_Open", "S_Click", "S_Close", "S_Open", "S_Click"))
+      << "enabled again, it listens once";
+
+  engine::Button* quiet = nullptr;
+  engine::BuildObject("Quiet", [&](engine::SceneObject& a_object) {
+    quiet = a_object.AddComponent<engine::Button>();
+    a_object.AddComponent<PlayAudio>();
+  });
+  EXPECT_TRUE(quiet->e_onClick.Empty()) << "no click sound, no listener";
 }
 
 TEST_F(PlayAudioTest, OnScreenOnlyTestsTheMainCamera) {
-  MakePlayer(true, {500.0f, 50.0f, 0.0f});
+  MakePlayer(true, {6.0f, 0.0f, 0.0f});
   m_button->Click();
   EXPECT_THAT(Played(), IsEmpty()) << "off the screen";
 
-  MakePlayer(true, {50.0f, 50.0f, 0.0f});
+  MakePlayer(true, {1.0f, 2.0f, 0.0f});
   EXPECT_THAT(Played(), ElementsAre("S_Open"));
 
-  m_hasCamera = false;
+  engine::Destroy(&m_camera->Owner());
   Frame(0.2);
-  MakePlayer(true, {500.0f, 50.0f, 0.0f});
+  MakePlayer(true, {6.0f, 0.0f, 0.0f});
   EXPECT_THAT(Played(), ElementsAre("S_Open", "S_Open")) << "without a main camera the test is skipped";
 }
 

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "platform/engine/log/log.h"
-#include "platform/engine/prefs/prefs.h"
 #include "platform/engine/resources/text_resources.h"
 #include "framework/json/json_text.h"
+#include "framework/persistence/persistence.h"
 #include "framework/utils/timer_format.h"
 
 namespace Ferrule {
@@ -91,7 +91,7 @@ void Locale::Init(ResultCallback a_resultCallback, ELang a_lang) {
 
 engine::Routine Locale::InitRoutine(ResultCallback a_resultCallback) {
   UnansweredInit answer;
-  m_currentLanguage = static_cast<ELang>(engine::Prefs::GetInt(kLanguageKey, 0));
+  m_currentLanguage = static_cast<ELang>(Persistence::ELang());
   auto record = std::make_shared<LocaleData>();
   co_await LoadLanguageData(LangName(m_currentLanguage), record);
 
@@ -125,7 +125,7 @@ engine::Routine Locale::ChangeLanguageRoutine(ELang a_newLanguage) {
   if (record->langCode.empty()) co_return;
   InitLocaleDictionary(record.get());
   m_currentLanguage = LanguageOfFile(*record, a_newLanguage);
-  engine::Prefs::SetInt(kLanguageKey, static_cast<int>(m_currentLanguage));
+  Persistence::SetELang(static_cast<int>(m_currentLanguage));
   SetTimePostfixes();
   e_onLanguageChangedEvent.Raise();
 }
@@ -158,7 +158,7 @@ void Locale::SetLanguage(ELang a_lang) {
     engine::Log::Error(fmt::format("Unable to set language: {0}", LangName(a_lang)));
     return;
   }
-  engine::Prefs::SetInt(kLanguageKey, static_cast<int>(a_lang));
+  Persistence::SetELang(static_cast<int>(a_lang));
   if (Locale* instance = m_instance.Get()) instance->m_currentLanguage = a_lang;
 }
 

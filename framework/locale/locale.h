@@ -38,8 +38,6 @@ class Locale : public engine::Component {
   using ELang = Constants::ELang;
   using ResultCallback = std::function<void(bool)>;
 
-  // The preference that holds the chosen language as an ELang number; 0 when never set.
-  static constexpr std::string_view kLanguageKey = "LANG";
   // The text whose comma-separated pieces are the day, hour, minute and second postfixes.
   static constexpr std::string_view kTimeFormatSid = "SID_TIME_FORMAT";
 
@@ -56,7 +54,8 @@ class Locale : public engine::Component {
   // given back as it is.
   std::string Get(std::string_view a_sid) const;
 
-  // Stores a_lang and makes it the instance's current language; NONE is refused.
+  // Stores a_lang (Persistence::SetELang) and makes it the instance's current language;
+  // NONE is refused.
   static void SetLanguage(ELang a_lang);
   static ELang SystemLanguageToStr(engine::DeviceLanguage a_lang);
   static std::optional<ELang> StrToLang(std::string_view a_langStr) { return LangFromName(a_langStr); }

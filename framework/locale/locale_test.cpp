@@ -6,14 +6,16 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/assets/asset_paths.h"
 #include "platform/engine/core/scene_object.h"
-#include "platform/engine/prefs/prefs.h"
-#include "platform/engine/testing/memory_prefs_scope.h"
 #include "platform/engine/testing/runtime_fixture.h"
 #include "platform/engine/testing/temp_folder.h"
+#include "framework/persistence/persistence.h"
+#include "framework/persistence/save_keys.h"
+#include "framework/testing/stored_values_scope.h"
 #include "framework/utils/timer_format.h"
 
 namespace Ferrule {
@@ -60,7 +62,14 @@ class LocaleTest : public engine::testing::RuntimeTest {
     return answer;
   }
 
-  engine::testing::MemoryPrefsScope m_prefs;
+  // The stored language as the next run reads it.
+  int CommittedLanguage() const {
+    const auto found = m_stored.Disk().find(Constants::SaveKeys::LANG);
+    const int* value = found == m_stored.Disk().end() ? nullptr : std::get_if<int>(&found->second);
+    return value ? *value : 0;
+  }
+
+  testing::StoredValuesScope m_stored;
   engine::testing::TempFolder m_assets;
   std::filesystem::path m_savedRoot;
   Locale* m_locale = nullptr;
@@ -105,11 +114,11 @@ TEST_F(LocaleTest, DeviceLanguageChoosesTheFileAndIsStored) {
   for (const Case& c : cases) EXPECT_EQ(Locale::SystemLanguageToStr(c.device), c.expected) << static_cast<int>(c.device);
 
   WriteFile("Locale_KO", R"({"langCode":"KO","data":[{"sid":"SID_GO","localeString":"ko"}]})");
-  engine::Prefs::SetInt(Locale::kLanguageKey, static_cast<int>(ELang::DE));
+  Persistence::SetELang(static_cast<int>(ELang::DE));
   engine::OverrideDeviceLanguage(DeviceLanguage::Korean);
   ASSERT_EQ(InitAndWait(), true);
   EXPECT_EQ(m_locale->CurrentLanguage(), ELang::KO);
-  EXPECT_EQ(engine::Prefs::GetInt(Locale::kLanguageKey), static_cast<int>(ELang::KO))
+  EXPECT_EQ(CommittedLanguage(), static_cast<int>(ELang::KO))
       << "initialising with NONE overwrites the stored language with the device's";
   EXPECT_EQ(Locale::GetText("SID_GO"), "ko");
 }
@@ -194,7 +203,7 @@ TEST_F(LocaleTest, ChangeLanguageSwapsOnlyOnSuccess) {
   Frames(3);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(m_locale->CurrentLanguage(), ELang::TR);
-  EXPECT_EQ(engine::Prefs::GetInt(Locale::kLanguageKey), static_cast<int>(ELang::TR));
+  EXPECT_EQ(CommittedLanguage(), static_cast<int>(ELang::TR));
   EXPECT_EQ(Locale::GetText("SID_GO"), "Haydi!");
 }
 
@@ -203,10 +212,10 @@ TEST_F(LocaleTest, SetLanguageRefusesNone) {
   ASSERT_EQ(InitAndWait(ELang::EN), true);
   Locale::SetLanguage(ELang::NONE);
   EXPECT_THAT(m_log.Errors(), ElementsAre("Unable to set language: NONE"));
-  EXPECT_EQ(engine::Prefs::GetInt(Locale::kLanguageKey), static_cast<int>(ELang::EN));
+  EXPECT_EQ(CommittedLanguage(), static_cast<int>(ELang::EN));
   Locale::SetLanguage(ELang::JA);
   EXPECT_EQ(m_locale->CurrentLanguage(), ELang::JA);
-  EXPECT_EQ(engine::Prefs::GetInt(Locale::kLanguageKey), static_cast<int>(ELang::JA));
+  EXPECT_EQ(CommittedLanguage(), static_cast<int>(ELang::JA));
 }
 
 TEST_F(LocaleTest, InitAnswersEvenWhenItCannotRunOrIsStopped) {

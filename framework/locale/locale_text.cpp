@@ -2,33 +2,21 @@
 
 #include <utility>
 
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/ui/label.h"
 #include "framework/locale/locale.h"
 
 namespace Ferrule {
-namespace {
 
-LocaleText::LabelAccess& Access() {
-  static LocaleText::LabelAccess s_access;
-  return s_access;
-}
-
-}  // namespace
-
-void LocaleText::SetLabelAccess(LabelAccess a_access) { Access() = std::move(a_access); }
-
-engine::Component* LocaleText::Label() {
-  if (engine::Component* cached = m_label.Get()) return cached;
-  const LabelAccess& access = Access();
-  if (!access.find) return nullptr;
-  m_label = access.find(Owner());
-  return m_label.Get();
+engine::Label* LocaleText::Label() {
+  if (!m_label) m_label = Owner().GetComponent<engine::Label>();
+  engine::Label* label = m_label.Get();
+  return label && label->RichText() ? label : nullptr;
 }
 
 void LocaleText::OnStart() {
   if (m_initialized) return;
-  engine::Component* label = Label();
-  if (!label || !Access().text) return;
-  SetSid(Access().text(*label));
+  if (const engine::Label* label = Label()) SetSid(label->Text());
 }
 
 void LocaleText::SetSid(std::string_view a_sid) {
@@ -46,10 +34,10 @@ void LocaleText::SetText(std::string_view a_newText, std::string_view a_sid) {
 void LocaleText::UpdateText(const Locale& a_locale) { SetTextInternal(a_locale.Get(m_sid)); }
 
 void LocaleText::SetTextInternal(std::string_view a_string) {
-  engine::Component* label = Label();
-  if (!label || !Access().setText) return;
+  engine::Label* label = Label();
+  if (!label) return;
   if (!checkForNewLine) {
-    Access().setText(*label, a_string);
+    label->SetText(std::string(a_string));
     return;
   }
   std::string text;
@@ -62,7 +50,7 @@ void LocaleText::SetTextInternal(std::string_view a_string) {
       text += a_string[i];
     }
   }
-  Access().setText(*label, text);
+  label->SetText(std::move(text));
 }
 
 }  // namespace Ferrule

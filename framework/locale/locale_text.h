@@ -1,18 +1,18 @@
 #pragma once
 // LocaleText: shows the localized text of an id on the rich-text label of its object. The
 // text typed into the label when the scene was built is taken as the id when the component
-// starts, unless a caller set the label first (SetSid or SetText).
-//
-// The label itself belongs to the UI layer, which tells this component how to reach it
-// through SetLabelAccess; until that is done every label counts as missing, and showing
-// text does nothing.
+// starts, unless a caller set the label first (SetSid or SetText). A label with rich text
+// switched off (player-entered text) is no rich-text label: it is never written.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/ref.h"
+
+namespace engine {
+class Label;
+}
 
 namespace Ferrule {
 
@@ -20,14 +20,6 @@ class Locale;
 
 class LocaleText : public engine::Component {
  public:
-  // How to find the rich-text label on an object and read and write its text.
-  struct LabelAccess {
-    std::function<engine::Component*(engine::SceneObject&)> find;  // null: no rich-text label
-    std::function<std::string(const engine::Component&)> text;
-    std::function<void(engine::Component&, std::string_view)> setText;
-  };
-  static void SetLabelAccess(LabelAccess a_access);
-
   // Replace each backslash followed by a capital N in shown texts by a line break.
   bool checkForNewLine = false;
 
@@ -41,15 +33,16 @@ class LocaleText : public engine::Component {
 
   const std::string& Sid() const { return m_sid; }
   bool IsInitialized() const { return m_initialized; }
-  // The rich-text label on this object, or null; looked up once while it stays alive.
-  engine::Component* Label();
+  // The rich-text label on this object, or null; the label is looked up once and kept
+  // while it stays alive.
+  engine::Label* Label();
 
  protected:
   void OnStart() override;
 
  private:
   std::string m_sid;
-  engine::Ref<engine::Component> m_label;
+  engine::Ref<engine::Label> m_label;
   bool m_initialized = false;
 };
 

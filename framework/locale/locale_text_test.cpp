@@ -11,17 +11,11 @@
 #include "platform/engine/testing/memory_prefs_scope.h"
 #include "platform/engine/testing/runtime_fixture.h"
 #include "platform/engine/testing/temp_folder.h"
+#include "platform/engine/ui/label.h"
 #include "framework/locale/locale.h"
 
 namespace Ferrule {
 namespace {
-
-// A label as the UI layer would have it; only rich ones are found.
-class FakeLabel : public engine::Component {
- public:
-  std::string text;
-  bool rich = true;
-};
 
 class LocaleTextTest : public engine::testing::RuntimeTest {
  protected:
@@ -31,31 +25,20 @@ class LocaleTextTest : public engine::testing::RuntimeTest {
     std::ofstream(m_assets / "text" / "Locale_EN.json") << R"({"langCode":"EN","data":[
       {"sid":"SID_TITLE","localeString":"Missions"},
       {"sid":"SID_TWO_LINES","localeString":"Top\\Nbottom\\nsame line"}]})";
-    LocaleText::SetLabelAccess({
-        [](engine::SceneObject& a_object) -> engine::Component* {
-          FakeLabel* label = a_object.GetComponent<FakeLabel>();
-          return label && label->rich ? label : nullptr;
-        },
-        [](const engine::Component& a_label) { return static_cast<const FakeLabel&>(a_label).text; },
-        [](engine::Component& a_label, std::string_view a_text) { static_cast<FakeLabel&>(a_label).text = a_text; },
-    });
     std::optional<bool> loaded;
     engine::SceneObject::Create("Locale")->AddComponent<Locale>()->Init([&](bool a_ok) { loaded = a_ok; },
                                                                         Constants::ELang::EN);
     Frames(3);
     EXPECT_EQ(loaded, true);
   }
-  ~LocaleTextTest() override {
-    LocaleText::SetLabelAccess({});
-    engine::AssetPaths::SetRoot(m_savedRoot);
-  }
+  ~LocaleTextTest() override { engine::AssetPaths::SetRoot(m_savedRoot); }
 
   // A label object with its editor text, and a LocaleText beside it (not started yet).
-  std::pair<FakeLabel*, LocaleText*> MakeLabel(const std::string& a_editorText, bool a_rich = true) {
+  std::pair<engine::Label*, LocaleText*> MakeLabel(const std::string& a_editorText, bool a_rich = true) {
     engine::SceneObject* object = engine::SceneObject::Create("Label");
-    FakeLabel* label = object->AddComponent<FakeLabel>();
-    label->text = a_editorText;
-    label->rich = a_rich;
+    engine::Label* label = object->AddComponent<engine::Label>();
+    label->SetText(a_editorText);
+    label->SetRichText(a_rich);
     return {label, object->AddComponent<LocaleText>()};
   }
 
@@ -70,37 +53,48 @@ TEST_F(LocaleTextTest, EditorTextIsTheIdUnlessSetBeforeStart) {
   presetText->SetText("1/3", "SID_PROGRESS");
   auto [plain, plainText] = MakeLabel("SID_TITLE", false);
   Frame();
-  EXPECT_EQ(fromEditor->text, "Missions");
+  EXPECT_EQ(fromEditor->Text(), "Missions");
   EXPECT_EQ(editorText->Sid(), "SID_TITLE");
-  EXPECT_EQ(preset->text, "1/3") << "a caller that set the label first is not overwritten";
+  EXPECT_EQ(preset->Text(), "1/3") << "a caller that set the label first is not overwritten";
   EXPECT_EQ(presetText->Sid(), "SID_PROGRESS");
-  EXPECT_EQ(plain->text, "SID_TITLE") << "a label that is not rich text is left alone";
+  EXPECT_EQ(plain->Text(), "SID_TITLE") << "a label that is not rich text is left alone";
   EXPECT_FALSE(plainText->IsInitialized());
+  plainText->SetText("typed by the player", "SID_NAME");
+  EXPECT_EQ(plain->Text(), "SID_TITLE") << "nor written later";
 
   editorText->SetSid("SID_UNKNOWN");
-  EXPECT_EQ(fromEditor->text, "SID_UNKNOWN");
+  EXPECT_EQ(fromEditor->Text(), "SID_UNKNOWN");
 }
 
 TEST_F(LocaleTextTest, BackslashCapitalNBreaksTheLineWhenAsked) {
   auto [label, text] = MakeLabel("");
   text->SetSid("SID_TWO_LINES");
-  EXPECT_EQ(label->text, "Top\\Nbottom\\nsame line");
+  EXPECT_EQ(label->Text(), "Top\\Nbottom\\nsame line");
   text->checkForNewLine = true;
   text->SetSid("SID_TWO_LINES");
-  EXPECT_EQ(label->text, "Top\nbottom\\nsame line");
+  EXPECT_EQ(label->Text(), "Top\nbottom\\nsame line");
   text->SetTextInternal("ends with \\");
-  EXPECT_EQ(label->text, "ends with \\");
+  EXPECT_EQ(label->Text(), "ends with \\");
   text->UpdateText(*Locale::Get());
-  EXPECT_EQ(label->text, "Top\nbottom\\nsame line");
+  EXPECT_EQ(label->Text(), "Top\nbottom\\nsame line");
 }
 
-TEST_F(LocaleTextTest, WithoutLabelAccessNothingIsShown) {
-  auto [label, text] = MakeLabel("SID_TITLE");
-  LocaleText::SetLabelAccess({});
+TEST_F(LocaleTextTest, WithoutALiveLabelNothingIsShown) {
+  engine::SceneObject* bare = engine::SceneObject::Create("Bare");
+  LocaleText* bareText = bare->AddComponent<LocaleText>();
   Frame();
-  text->SetSid("SID_TITLE");
-  EXPECT_EQ(text->Label(), nullptr);
-  EXPECT_EQ(label->text, "SID_TITLE");
+  EXPECT_FALSE(bareText->IsInitialized()) << "no label, no id to take";
+  bareText->SetSid("SID_TITLE");
+  EXPECT_EQ(bareText->Label(), nullptr);
+
+  auto [label, text] = MakeLabel("SID_TITLE");
+  Frame();
+  ASSERT_EQ(text->Label(), label);
+  engine::Destroy(label);
+  Frame();
+  EXPECT_EQ(text->Label(), nullptr) << "the kept label is gone";
+  text->SetSid("SID_TWO_LINES");
+  EXPECT_EQ(text->Sid(), "SID_TWO_LINES");
 }
 
 }  // namespace

@@ -3,18 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/engine/clock/manual_clock.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/prefs/prefs.h"
-#include "platform/engine/testing/memory_prefs_scope.h"
 #include "platform/engine/testing/runtime_fixture.h"
 #include "framework/json/json_text.h"
 #include "framework/missions/missions_json.h"
-#include "framework/missions/missions_storage.h"
+#include "framework/persistence/persistence.h"
+#include "framework/testing/stored_values_scope.h"
 
 namespace Ferrule {
 namespace {
@@ -23,8 +22,11 @@ using EState = MissionData::EState;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr const char* kKey = "MISSIONS";
+// Where the enciphered record goes; the bare key holds only the older plain form.
+constexpr const char* kStoredKey = "MISSIONS_cr";
 
 std::shared_ptr<Config_Missions> MakeTable(int a_templates) {
   auto table = std::make_shared<Config_Missions>();
@@ -79,7 +81,10 @@ class MissionsControllerTest : public engine::testing::RuntimeTest {
 
   const MissionData& Mission(std::size_t a_index) const { return *(*m_controller->GetActiveMissions())[a_index]; }
 
-  engine::testing::MemoryPrefsScope m_prefs;
+  // Whether a set has been committed under the key, as the next run would find it.
+  bool IsStored() const { return !m_stored.DiskString(kStoredKey).empty(); }
+
+  testing::StoredValuesScope m_stored;
   engine::ManualClock m_clock;
   engine::ScopedClock m_scopedClock{m_clock};
   GameMissions* m_controller = nullptr;
@@ -95,7 +100,7 @@ TEST_F(MissionsControllerTest, FirstSetComesFromTheInitialMissions) {
   EXPECT_EQ(Mission(1).state, EState::COMPLETE) << "a target of 0 starts complete";
   EXPECT_EQ(Mission(2).state, EState::REWARD_CLAIMED) << "a claimed initial mission stays claimed";
   EXPECT_DOUBLE_EQ(m_controller->RemainedTime(), 86400.0);
-  EXPECT_FALSE(engine::Prefs::HasKey(kKey)) << "not stored until the next save";
+  EXPECT_FALSE(IsStored()) << "not stored until the next save";
   ASSERT_TRUE(m_controller->GetCompleteMissions().has_value());
   EXPECT_EQ(m_controller->GetCompleteMissions()->size(), 1u);
   m_controller->EndPlay();
@@ -112,7 +117,7 @@ TEST_F(MissionsControllerTest, ProgressCompletesActiveMissionsOnly) {
   EXPECT_EQ(Mission(0).progress, (Int2{11, 10})) << "no longer active";
   ASSERT_EQ(m_updates.size(), 1u);
   EXPECT_EQ(m_updates[0].id, "M_KILL_ENEMY");
-  EXPECT_FALSE(engine::Prefs::HasKey(kKey)) << "progress is not saved on its own";
+  EXPECT_FALSE(IsStored()) << "progress is not saved on its own";
 
   MissionData alone{"M", EState::REWARD_CLAIMED, {INT32_MAX - 1, 5}, std::nullopt};
   alone.UpdateProgress(5, false);
@@ -129,14 +134,14 @@ TEST_F(MissionsControllerTest, ClaimsPayOnceAndOnlyWhenGranted) {
   m_controller->grant = false;
   EXPECT_EQ(m_controller->ClaimReward("M_LEVEL_UP"), std::nullopt) << "nothing granted, nothing returned";
   EXPECT_EQ(Mission(1).state, EState::COMPLETE) << "still claimable";
-  EXPECT_FALSE(engine::Prefs::HasKey(kKey));
+  EXPECT_FALSE(IsStored());
   EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("Unable to claim mission reward! {\"id\":\"M_LEVEL_UP\"")));
 
   m_controller->grant = true;
   EXPECT_EQ(m_controller->ClaimReward("M_LEVEL_UP"), Item("CURRENCY", "HARD", 5));
   EXPECT_EQ(Mission(1).state, EState::REWARD_CLAIMED);
   EXPECT_TRUE(Mission(1).reward.has_value()) << "the reward stays in the record";
-  EXPECT_TRUE(engine::Prefs::HasKey(kKey)) << "a granted claim is saved";
+  EXPECT_TRUE(IsStored()) << "a granted claim is saved";
   EXPECT_EQ(m_controller->ClaimReward("M_LEVEL_UP"), std::nullopt) << "claiming twice";
   EXPECT_THAT(m_controller->granted, ElementsAre(Item("CURRENCY", "HARD", 5)));
 
@@ -161,8 +166,9 @@ TEST_F(MissionsControllerTest, AnExpiredSetIsReplacedAndStored) {
   EXPECT_NEAR(m_controller->RemainedTime(), 86400.0, 1e-9);
   EXPECT_EQ(old->id, "M_KILL_ENEMY") << "a screen holding an old mission still holds a live record";
 
+  m_stored.Restart();  // only what the save committed survives
   PlayerMissionsData stored;
-  ASSERT_TRUE(FromJsonText(engine::Prefs::GetString(kKey), stored));
+  ASSERT_EQ(Persistence::ReadEncrypted(kKey, stored), StoredRead::Loaded);
   EXPECT_EQ(stored.activeMissions.size(), 8u);
   EXPECT_EQ(stored.endTime, m_controller->Data()->endTime);
 
@@ -177,7 +183,7 @@ TEST_F(MissionsControllerTest, AnEmptyTableKeepsTheSetQuietlyAndBacksOff) {
   m_clock.AdvanceSeconds(86401.0);
   Frames(5);
   EXPECT_EQ(m_newSets, 0) << "nothing new to announce";
-  EXPECT_FALSE(engine::Prefs::HasKey(kKey)) << "nothing new to store";
+  EXPECT_FALSE(IsStored()) << "nothing new to store";
   EXPECT_EQ(m_controller->GetActiveMissions()->size(), 3u) << "the old set stays";
   EXPECT_EQ(m_log.Errors().size(), 1u) << "one try, not one a frame";
 
@@ -192,23 +198,30 @@ TEST_F(MissionsControllerTest, AnEmptyTableKeepsTheSetQuietlyAndBacksOff) {
   m_clock.AdvanceSeconds(1.0);
   Frames(5);
   EXPECT_EQ(m_newSets, 1);
-  EXPECT_TRUE(engine::Prefs::HasKey(kKey));
+  EXPECT_TRUE(IsStored());
 }
 
-TEST_F(MissionsControllerTest, TheStorageCanBePointedElsewhere) {
-  std::map<std::string, std::string, std::less<>> records;
-  MissionsStorage::Use(
-      [&](std::string_view a_key) -> std::optional<std::string> {
-        const auto it = records.find(a_key);
-        return it == records.end() ? std::nullopt : std::optional<std::string>(it->second);
-      },
-      [&](std::string_view a_key, const std::string& a_json) { records[std::string(a_key)] = a_json; });
+TEST_F(MissionsControllerTest, TheSetIsStoredEncipheredAndAPlainOneIsTakenOver) {
+  // A set in the older plain form, as an earlier version of the game left it.
+  const std::string plain =
+      R"({"startTime":"2024-01-01T00:00:00Z","endTime":"2999-01-01T00:00:00Z","activeMissions":[)"
+      R"({"id":"M_OLD","state":0,"progress":{"x":1,"y":4},"reward":null}]})";
+  engine::Prefs::SetString(kKey, plain);
   Begin();
+  ASSERT_EQ(m_controller->GetActiveMissions()->size(), 1u) << "the plain set is read";
+  EXPECT_EQ(Mission(0).progress, (Int2{1, 4}));
+
+  m_controller->UpdateMissionProgress("M_OLD", 2, false);
   m_controller->Save();
-  MissionsStorage::Use({}, {});
-  EXPECT_FALSE(engine::Prefs::HasKey(kKey));
-  ASSERT_TRUE(records.contains(kKey));
-  EXPECT_THAT(records[kKey], HasSubstr("\"M_KILL_ENEMY\""));
+  EXPECT_FALSE(engine::Prefs::HasKey(kKey)) << "the plain form goes with the first save";
+  EXPECT_THAT(m_stored.DiskString(kStoredKey), Not(HasSubstr("M_OLD"))) << "no mission id in clear";
+
+  m_stored.Restart();
+  GameMissions* next = engine::SceneObject::Create("Again")->AddComponent<GameMissions>();
+  next->BeginPlay(MakeTable(10), kKey, Initial(), 8, 86400.0f);
+  ASSERT_EQ(next->GetActiveMissions()->size(), 1u);
+  EXPECT_EQ((*next->GetActiveMissions())[0]->progress, (Int2{3, 4}));
+  EXPECT_THAT(m_log.Errors(), IsEmpty());
 }
 
 TEST_F(MissionsControllerTest, UnreadableOrEmptyStoredSetsGiveWayToTheInitialMissions) {
@@ -225,6 +238,15 @@ TEST_F(MissionsControllerTest, UnreadableOrEmptyStoredSetsGiveWayToTheInitialMis
     EXPECT_EQ(Mission(0).id, "M_KILL_ENEMY") << text;
   }
   EXPECT_EQ(m_log.Errors().size(), 3u) << "the unreadable ones are logged";
+  EXPECT_EQ(m_stored.DiskString("MISSIONS_unreadable"), stored[0]) << "an unreadable set is kept, not lost";
+
+  // The enciphered form that no longer fits the record is treated alike.
+  engine::Prefs::DeleteKey(kKey);
+  ASSERT_TRUE(Persistence::SaveEncrypted(kKey, Json::parse(stored[2])));
+  m_log.Clear();
+  Begin();
+  EXPECT_EQ(m_controller->GetActiveMissions()->size(), 3u);
+  EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("\"MISSIONS\" cannot be read")));
 }
 
 TEST(MissionsRecordTest, RoundTripsInItsStoredForm) {

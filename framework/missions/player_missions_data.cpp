@@ -1,29 +1,17 @@
 #include "framework/missions/player_missions_data.h"
 
-#include <string>
 #include <utility>
 
-#include <fmt/format.h>
-
-#include "platform/engine/log/log.h"
-#include "framework/json/json_text.h"
 #include "framework/missions/missions_json.h"
-#include "framework/missions/missions_storage.h"
+#include "framework/persistence/persistence.h"
 
 namespace Ferrule {
 
 PlayerMissionsData PlayerMissionsData::Load(std::string_view a_key, const std::vector<MissionData>& a_initialMissions,
                                             float a_nextMissionsRefreshSeconds) {
-  if (const std::optional<std::string> stored = MissionsStorage::Load(a_key)) {
-    PlayerMissionsData data;
-    std::string error;
-    if (!FromJsonText(*stored, data, &error)) {
-      engine::Log::Error(
-          fmt::format("The stored missions \"{}\" cannot be read ({}); the initial missions take their place", a_key, error));
-    } else if (MissionStatics::IsValid(&data)) {
-      return data;
-    }
-  }
+  // Persistence logs and keeps aside a record it cannot read; a default set is empty.
+  PlayerMissionsData stored = Persistence::GetEncrypted<PlayerMissionsData>(a_key);
+  if (MissionStatics::IsValid(&stored)) return stored;
   PlayerMissionsData data;
   std::vector<std::shared_ptr<MissionData>> missions;
   missions.reserve(a_initialMissions.size());
@@ -41,6 +29,6 @@ void PlayerMissionsData::SetNewActiveMissions(std::vector<std::shared_ptr<Missio
   endTime = startTime.AddSeconds(a_nextMissionsRefreshSeconds);
 }
 
-void PlayerMissionsData::Save(std::string_view a_key) const { MissionsStorage::Save(a_key, ToJsonText(*this)); }
+bool PlayerMissionsData::Save(std::string_view a_key) const { return Persistence::SaveEncrypted(a_key, *this); }
 
 }  // namespace Ferrule

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerMissionsData: the player's current set of missions, made at startTime and replaced
-// at endTime (both UTC), stored as one record under the key the game passes (see
-// missions_json.h for its form, missions_storage.h for where it goes).
+// at endTime (both UTC), stored as one enciphered record under the key the game passes
+// (Persistence's stored records; missions_json.h gives its JSON form).
 //
 // The missions are shared records: screens may keep a mission of the set and see it change;
 // a new set replaces the list, never the missions of the old one.
@@ -22,7 +22,8 @@ struct PlayerMissionsData {
 
   // The stored set when it holds a mission; else a new set of copies of a_initialMissions
   // (MissionData::CopyOf) lasting a_nextMissionsRefreshSeconds from now, not yet stored.
-  // A stored record that cannot be read is logged and replaced the same way.
+  // A stored record that cannot be read is logged, kept aside by Persistence, and replaced
+  // the same way.
   static PlayerMissionsData Load(std::string_view a_key, const std::vector<MissionData>& a_initialMissions,
                                  float a_nextMissionsRefreshSeconds);
 
@@ -30,7 +31,8 @@ struct PlayerMissionsData {
   // changes nothing, times included.
   void SetNewActiveMissions(std::vector<std::shared_ptr<MissionData>> a_activeMissions,
                             float a_nextMissionsRefreshSeconds);
-  void Save(std::string_view a_key) const;
+  // Writes the set under a_key; true once it is committed.
+  bool Save(std::string_view a_key) const;
 };
 
 class MissionStatics {
