@@ -1,7 +1,7 @@
 #pragma once
 // UiSounds: how the framework's widgets play an in-game sound by id (a random variant of
-// the clip "S_" + id). The program hands it the audio player at start-up; until then, and
-// for an empty id, nothing sounds.
+// the clip "S_" + id). By default the sound manager plays it (nothing sounds while none
+// exists, or for an empty id); tests may put another player in its place.
 
 #include <functional>
 #include <string>

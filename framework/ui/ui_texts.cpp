@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/locale/locale.h"
+
 namespace Ferrule {
 namespace {
 
@@ -16,7 +18,7 @@ void UiTexts::SetLookup(Lookup a_lookup) { CurrentLookup() = std::move(a_lookup)
 
 std::string UiTexts::Get(std::string_view a_sid) {
   const Lookup& lookup = CurrentLookup();
-  return lookup ? lookup(a_sid) : std::string(a_sid);
+  return lookup ? lookup(a_sid) : Locale::GetText(a_sid);
 }
 
 }  // namespace Ferrule

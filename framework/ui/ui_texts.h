@@ -1,7 +1,7 @@
 #pragma once
 // UiTexts: where the framework's widgets get the player's text for a string id ("SID_...").
-// The program points it at the localisation tables at start-up; until then, and for ids
-// that have no text, the id itself is shown, as the tables do for a missing id.
+// By default the localisation tables answer (the id itself when it has no text); tests may
+// put another lookup in their place.
 
 #include <functional>
 #include <string>
