@@ -7,11 +7,14 @@
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "app/scenes.h"
+#include "app/services_setup.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/window.h"
 #include "platform/engine/prefs/prefs.h"
 #include "platform/engine/storage/data_folder.h"
 #include "platform/engine/random/global_random.h"
+#include "platform/services/services.h"
+#include "publisher/analytics/primary_analytics_comp.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -20,6 +23,7 @@ int main(int argc, char** argv) {
   const std::uint64_t seed = options.seed ? *options.seed : engine::GlobalRandom::SeedFromClock();
   engine::GlobalRandom::Seed(seed);
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
+  services::Services::Configure(app::LoadServicesSettings(options));
 
   engine::Window window;
   if (!options.headless && !window.Open("Orvane", 540, 960)) {
@@ -31,6 +35,8 @@ int main(int argc, char** argv) {
   {
     engine::Runtime runtime;
     app::RegisterScenes();
+    // The first analytics service is active before the first scene, as the publisher expects.
+    publisher::PrimaryAnalyticsComp::Activate();
     runtime.Scenes().Load(app::kLoadingScene);
     summary = app::RunGameLoop(runtime, options.headless ? nullptr : &window, options);
     runtime.NotifyQuit();

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/engine/storage/data_folder.h"
+
 namespace app {
 
 std::optional<int> ParseOptions(int a_argc, char** a_argv, Options& o_options) {
@@ -12,12 +14,23 @@ std::optional<int> ParseOptions(int a_argc, char** a_argv, Options& o_options) {
   cli.add_option("--data-dir", o_options.dataDir,
                  "Folder of the saved game (default: $XDG_DATA_HOME/orvane or ~/.local/share/orvane)");
   cli.add_option("--seed", o_options.seed, "Seed of the random source");
+  cli.add_option("--services", o_options.servicesFile,
+                 "JSON settings of the stand-in services (default: services.json in the data folder)");
+  cli.add_option("--campaign", o_options.campaign, "Install campaign the attribution stand-in reports");
+  cli.add_option("--media-source", o_options.mediaSource, "Media source the attribution stand-in reports");
+  cli.add_option("--install-time", o_options.installTime,
+                 "Install time the attribution stand-in reports (yyyy-MM-dd HH:mm:ss.SSS, UTC)");
   try {
     cli.parse(a_argc, a_argv);
   } catch (const CLI::ParseError& error) {
     return cli.exit(error);
   }
   return std::nullopt;
+}
+
+std::filesystem::path ServicesFile(const Options& a_options) {
+  if (!a_options.servicesFile.empty()) return a_options.servicesFile;
+  return engine::DataFolder::Path() / "services.json";
 }
 
 }  // namespace app
