@@ -32,8 +32,8 @@ class PlaytimeDataSaver : public engine::Component {
   // The play clock of this run in seconds: 0 when the program starts, never reset.
   static float TimeUnscaled() { return static_cast<float>(s_timeUnscaled); }
   static double TimeUnscaledD() { return s_timeUnscaled; }
-  // Back to 0, as in a new process (tests).
-  static void ResetPlayClock() { s_timeUnscaled = 0.0; }
+  // Sets the clock as if this run had lasted that long; 0 is a new process (tests).
+  static void SetPlayClock(double a_seconds) { s_timeUnscaled = a_seconds; }
 
   // Earlier runs plus this run; 0 without a record.
   double TotalPlaytimeSec() const;
