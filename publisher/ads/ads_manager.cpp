@@ -290,10 +290,11 @@ engine::Routine AdsManager::Ping() {
     OnPingComplete(false);
     co_return;
   }
-  const services::ProbeResult result = co_await network.Head(m_settings.connectivityCheckUrl.empty()
-                                                                 ? LoadKorvidCustomSettings().connectivityCheckUrl
-                                                                 : m_settings.connectivityCheckUrl,
-                                                             kPingTimeoutSeconds);
+  const std::string& url =
+      m_settings.connectivityCheckUrl.empty() ? LoadKorvidCustomSettings().connectivityCheckUrl : m_settings.connectivityCheckUrl;
+  // Named, not a temporary: this compiler mishandles temporaries inside co_await.
+  const engine::Task<services::ProbeResult> probe = network.Head(url, kPingTimeoutSeconds);
+  const services::ProbeResult result = co_await probe;
   const bool online = result == services::ProbeResult::Success;
   if (!online) engine::Log::Warning("[Korvid] Some problem with connection.", this);
   OnPingComplete(online);

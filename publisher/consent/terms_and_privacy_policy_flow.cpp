@@ -58,10 +58,12 @@ void TermsAndPrivacyPolicyFlow::SendFlowResultEvent(bool a_hasConsent) {
 
 engine::Routine TermsAndPrivacyPolicyFlow::FlowRoutine() {
   // 1. The second analytics service must be ready to take the consent values.
+  // Awaited objects are named: this compiler mishandles temporaries with captures inside co_await.
   const double analyticsStart = engine::Time::TotalTimeD();
-  co_await engine::WaitUntil([analyticsStart] {
+  const engine::WaitUntil analyticsReady([analyticsStart] {
     return SecondaryAnalyticsComp::Initialized() || engine::Time::TotalTimeD() - analyticsStart >= ANALYTICS_TIMEOUT_SECONDS;
   });
+  co_await analyticsReady;
   if (!SecondaryAnalyticsComp::Initialized()) {
     engine::Log::Warning("[Korvid] The second analytics service did not become ready in time; the game goes on without consent.", this);
     SendFlowResultEvent(false);
@@ -79,7 +81,8 @@ engine::Routine TermsAndPrivacyPolicyFlow::FlowRoutine() {
     info->done = true;
     info->error = std::move(a_error);
   });
-  co_await DoneOrTimedOut([info] { return info->done; }, engine::Time::TotalTimeD(), TIMEOUT_SECONDS);
+  const engine::WaitUntil infoAnswered = DoneOrTimedOut([info] { return info->done; }, engine::Time::TotalTimeD(), TIMEOUT_SECONDS);
+  co_await infoAnswered;
   if (!info->done) {
     info->done = true;
     m_gatherConsentTimeout = true;
@@ -103,7 +106,9 @@ engine::Routine TermsAndPrivacyPolicyFlow::FlowRoutine() {
         form->error = std::move(a_error);
       },
       [form] { form->shown = true; });
-  co_await DoneOrTimedOut([form] { return form->done || form->shown; }, engine::Time::TotalTimeD(), TIMEOUT_SECONDS);
+  const engine::WaitUntil formLoaded =
+      DoneOrTimedOut([form] { return form->done || form->shown; }, engine::Time::TotalTimeD(), TIMEOUT_SECONDS);
+  co_await formLoaded;
   if (!form->done && !form->shown) {
     form->done = true;
     m_loadConsentFormTimeout = true;
@@ -111,7 +116,10 @@ engine::Routine TermsAndPrivacyPolicyFlow::FlowRoutine() {
     co_await FallbackRoutine();
     co_return;
   }
-  if (!form->done) co_await engine::WaitUntil([form] { return form->done; });
+  if (!form->done) {
+    const engine::WaitUntil formAnswered([form] { return form->done; });
+    co_await formAnswered;
+  }
   m_loadFormCallbackReceived = true;
   if (form->error) {
     engine::Log::Error("[Korvid] " + form->error->message, this);
