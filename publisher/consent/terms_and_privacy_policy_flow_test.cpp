@@ -186,7 +186,9 @@ TEST(PrivacyLinkTest, OnlyWebAddressesOpen) {
     launched.clear();
     EXPECT_EQ(OpenPrivacyLink(c.link), c.opens);
     EXPECT_EQ(launched.size(), c.opens ? 1u : 0u);
-    if (c.opens) EXPECT_EQ(launched[0].back(), c.link);
+    if (c.opens) {
+      EXPECT_EQ(launched[0].back(), c.link);
+    }
   }
 }
 
