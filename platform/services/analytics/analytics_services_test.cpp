@@ -59,7 +59,7 @@ TEST_F(AnalyticsServicesTest, TheSecondServiceIsReadyAfterItsCheckAndLogsOnlyWhi
     std::optional<DependencyStatus> result;
   } cases[] = {
       {"available", true, DependencyStatus::Available, DependencyStatus::Available},
-      {"missing", true, DependencyStatus::UnavailableMissing, DependencyStatus::UnavailableMissing},
+      {"missing", true, DependencyStatus::Missing, DependencyStatus::Missing},
       {"never answers", false, DependencyStatus::Available, std::nullopt},
   };
   for (const auto& c : cases) {

@@ -26,14 +26,14 @@ const char* ToText(DependencyStatus a_status) {
   switch (a_status) {
     case DependencyStatus::Available:
       return "Available";
-    case DependencyStatus::UnavailableDisabled:
-      return "UnavailableDisabled";
-    case DependencyStatus::UnavailableInvalid:
-      return "UnavailableInvalid";
-    case DependencyStatus::UnavailableMissing:
-      return "UnavailableMissing";
-    case DependencyStatus::UnavailableOther:
-      return "UnavailableOther";
+    case DependencyStatus::Disabled:
+      return "Disabled";
+    case DependencyStatus::Invalid:
+      return "Invalid";
+    case DependencyStatus::Missing:
+      return "Missing";
+    case DependencyStatus::Other:
+      return "Other";
   }
   return "Unknown";
 }

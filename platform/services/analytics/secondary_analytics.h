@@ -24,7 +24,7 @@ namespace services {
 class SecondaryAnalytics : public std::enable_shared_from_this<SecondaryAnalytics> {
  public:
   struct App {
-    std::string name = "[DEFAULT]";
+    std::string name = "default";
   };
 
   SecondaryAnalytics(SecondaryAnalyticsSettings a_settings, const std::filesystem::path& a_recordFolder);

@@ -7,7 +7,7 @@
 
 namespace services {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus { Available, Disabled, Invalid, Missing, Other };
 
 enum class ConsentType { AdStorage, AdPersonalization, AdUserData };
 enum class ConsentValue { Granted, Denied };

@@ -177,9 +177,9 @@ void ReadAnalyticsAndNetwork(Reader& a_reader, const Json& a_root, ServicesSetti
     a_reader.ReadReply(*object, "dependencies", o_settings.secondaryAnalytics.dependencies, "secondary_analytics");
     a_reader.Choice<DependencyStatus>(*object, "status", o_settings.secondaryAnalytics.status, "secondary_analytics",
                                       {{"available", DependencyStatus::Available},
-                                       {"disabled", DependencyStatus::UnavailableDisabled},
-                                       {"missing", DependencyStatus::UnavailableMissing},
-                                       {"other", DependencyStatus::UnavailableOther}});
+                                       {"disabled", DependencyStatus::Disabled},
+                                       {"missing", DependencyStatus::Missing},
+                                       {"other", DependencyStatus::Other}});
   }
   if (const Json* object = a_reader.Object(a_root, "network", "network")) {
     a_reader.Choice<NetworkReachability>(*object, "reachability", o_settings.network.reachability, "network",

@@ -44,7 +44,7 @@ TEST(ServicesSettingsTest, AFileSetsWhatItNamesAndKeepsTheRest) {
   EXPECT_FALSE(settings.termsPanel.accepts);
   EXPECT_EQ(settings.attribution.campaign, std::optional<std::string>("promo_ICD_10"));
   EXPECT_EQ(settings.attribution.installTime, std::nullopt);
-  EXPECT_EQ(settings.secondaryAnalytics.status, DependencyStatus::UnavailableMissing);
+  EXPECT_EQ(settings.secondaryAnalytics.status, DependencyStatus::Missing);
   EXPECT_EQ(settings.network.reachability, NetworkReachability::NotReachable);
   EXPECT_EQ(settings.network.probeResult, ProbeResult::ProtocolError);
 }
