@@ -9,6 +9,7 @@
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "app/scenes.h"
+#include "app/services_setup.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/host/window.h"
@@ -18,6 +19,8 @@
 #include "platform/engine/render/screen.h"
 #include "platform/engine/storage/data_folder.h"
 #include "platform/engine/ui/ui_dispatcher.h"
+#include "platform/services/services.h"
+#include "publisher/analytics/primary_analytics_comp.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
   const std::uint64_t seed = options.seed ? *options.seed : engine::GlobalRandom::SeedFromClock();
   engine::GlobalRandom::Seed(seed);
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
+  services::Services::Configure(app::LoadServicesSettings(options));
 
   engine::Window window;
   std::unique_ptr<engine::OffscreenTarget> offscreen;
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
       if (!options.screenshot.empty()) renderer->RequestCapture(options.screenshot, options.screenshotAt);
     }
     app::RegisterScenes();
+    // The first analytics service is active before the first scene, as the publisher expects.
+    publisher::PrimaryAnalyticsComp::Activate();
     runtime.Scenes().Load(app::kLoadingScene);
     summary = app::RunGameLoop(runtime, {options.headless ? nullptr : &window, &events, renderer.get()}, options);
     runtime.NotifyQuit();

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/engine/storage/data_folder.h"
+
 namespace app {
 
 std::optional<int> ParseOptions(int a_argc, char** a_argv, Options& o_options) {
@@ -18,12 +20,23 @@ std::optional<int> ParseOptions(int a_argc, char** a_argv, Options& o_options) {
   cli.add_option("--at", o_options.screenshotAt, "Game time in seconds of the --screenshot frame (default 0)")
       ->check(CLI::NonNegativeNumber)
       ->needs(screenshot);
+  cli.add_option("--services", o_options.servicesFile,
+                 "JSON settings of the stand-in services (default: services.json in the data folder)");
+  cli.add_option("--campaign", o_options.campaign, "Install campaign the attribution stand-in reports");
+  cli.add_option("--media-source", o_options.mediaSource, "Media source the attribution stand-in reports");
+  cli.add_option("--install-time", o_options.installTime,
+                 "Install time the attribution stand-in reports (yyyy-MM-dd HH:mm:ss.SSS, UTC)");
   try {
     cli.parse(a_argc, a_argv);
   } catch (const CLI::ParseError& error) {
     return cli.exit(error);
   }
   return std::nullopt;
+}
+
+std::filesystem::path ServicesFile(const Options& a_options) {
+  if (!a_options.servicesFile.empty()) return a_options.servicesFile;
+  return engine::DataFolder::Path() / "services.json";
 }
 
 }  // namespace app
