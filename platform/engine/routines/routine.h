@@ -29,6 +29,9 @@
 //   it quietly.
 // - Stopping destroys the coroutine frame with the frames of its nested steps. A routine
 //   stopped while it runs (it stopped itself or its component) ends at its next wait.
+// - g++ 12 may free a temporary awaitable too early when it holds a capturing lambda
+//   (co_await WaitUntil([p] {...})): name the awaitable first
+//   (const WaitUntil wait([p] {...}); co_await wait;).
 // - Capture what a routine uses by value or as Ref handles. Its component is alive whenever
 //   the routine resumes; a step that destroys its own component at once must not touch it
 //   afterwards.
