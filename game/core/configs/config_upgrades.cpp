@@ -1,6 +1,7 @@
 #include "game/core/configs/config_upgrades.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
@@ -33,7 +34,8 @@ UpgradeRequirementsData UpgradeRequirementsGeneratorData::Generate(std::int32_t 
   const float level = static_cast<float>(a_level);
   UpgradeRequirementsData requirements;
   requirements.id = id;
-  const float chance = chanceFunction.Value(level);
+  float chance = chanceFunction.Value(level);
+  if (std::isnan(chance)) chance = Constants::Defaults::MIN_CHANCE_VALUE;  // a curve whose terms cancel at infinity
   requirements.chance = std::min(std::max(chance, Constants::Defaults::MIN_CHANCE_VALUE), std::numeric_limits<float>::max());
   const float value = costFunction.Value(level);
   requirements.bigNum = TruncateToBigInteger(value);
