@@ -3,10 +3,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "app/scenes.h"
+#include "framework/core/configs.h"
+#include "game/core/configs/orvane_configs.h"
+#include "game/core/constants/constants.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/window.h"
 #include "platform/engine/prefs/prefs.h"
@@ -31,6 +35,15 @@ int main(int argc, char** argv) {
   {
     engine::Runtime runtime;
     app::RegisterScenes();
+    game::RegisterConfigTemplates();
+    // Every table is read and checked before the first scene: a game whose tables are
+    // refused does not start, and says which file and field to mend.
+    if (!Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB)) {
+      const std::string& reason = game::OrvaneConfigs::LoadError();
+      std::fprintf(stderr, "orvane: %s\n", reason.empty() ? "the configuration root could not be made" : reason.c_str());
+      window.Close();
+      return 1;
+    }
     runtime.Scenes().Load(app::kLoadingScene);
     summary = app::RunGameLoop(runtime, options.headless ? nullptr : &window, options);
     runtime.NotifyQuit();
