@@ -196,7 +196,13 @@ TEST(ConfigTablesTest, BadValuesAreRefusedNamingFileAndField) {
        "boostsUnlockAtStage: expected an integer, found a string"},
       {ConfigFiles::GENERAL, [](Json& a_j) { a_j["dailyRewards"] = Json::array(); },
        "(top): the field \"dailyRewards\" is not known here"},
-      {ConfigFiles::GENERAL, [](Json& a_j) { a_j["initialItems"].erase(2); },
+      {ConfigFiles::GENERAL,
+       [](Json& a_j) {
+         Json& items = a_j["initialItems"];
+         for (std::size_t i = 0; i < items.size(); ++i) {
+           if (items[i]["type"] == "PLAYER" && items[i]["id"] == "LEVEL") items.erase(i);
+         }
+       },
        "initialItems: the player level PLAYER / LEVEL is missing"},
       {ConfigFiles::GENERAL, [](Json& a_j) { a_j["playerXPLevelsFunction"] = {{"a", -2}, {"c", 10}}; },
        "playerXPLevelsFunction: the first level needs a bound of 1 or more and the bounds must not fall (a, b not negative)"},
