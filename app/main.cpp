@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/services_setup.h"
+#include "framework/core/configs.h"
+#include "game/core/configs/orvane_configs.h"
+#include "game/core/constants/constants.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/host/window.h"
@@ -65,6 +69,15 @@ int main(int argc, char** argv) {
     app::RegisterScenes();
     // The first analytics service is active before the first scene, as the publisher expects.
     publisher::PrimaryAnalyticsComp::Activate();
+    game::RegisterConfigTemplates();
+    // Every table is read and checked before the first scene: a game whose tables are
+    // refused does not start, and says which file and field to mend.
+    if (!Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB)) {
+      const std::string& reason = game::OrvaneConfigs::LoadError();
+      std::fprintf(stderr, "orvane: %s\n", reason.empty() ? "the configuration root could not be made" : reason.c_str());
+      window.Close();
+      return 1;
+    }
     runtime.Scenes().Load(app::kLoadingScene);
     summary = app::RunGameLoop(runtime, {options.headless ? nullptr : &window, &events, renderer.get()}, options);
     runtime.NotifyQuit();
