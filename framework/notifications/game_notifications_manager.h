@@ -12,9 +12,9 @@
 //   are ten titles and bodies in the order of ENotificationType (DAY_NEXT title, body, DAY_2
 //   title, body, ...). The component must outlive the loading scene for reminders to be
 //   managed during play.
-// - Nothing is scheduled or cancelled until the permission request has answered; the focus
-//   state is followed all the same, and when the answer comes the manager acts on it: it
-//   schedules when the game is in the background by then, and cancels otherwise.
+// - Focus changes schedule and cancel nothing until the permission request has answered;
+//   the focus state is followed all the same, and when the answer comes the manager acts on
+//   it: it schedules when the game is in the background by then, and comes back otherwise.
 // - Fewer than eight texts give no reminder; eight or nine give the four day reminders. The
 //   eight-hour reminder also needs its title localized (not beginning with "SID_").
 // - Bodies may hold "\n" for a line break (notification_text.h); a text is never refused.

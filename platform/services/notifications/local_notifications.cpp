@@ -169,6 +169,8 @@ void LocalNotifications::SetBadge(int a_badge) {
 }
 
 std::size_t LocalNotifications::DeliverDue() {
+  // Asked every frame: spare the clock reading when nothing waits.
+  if (m_state.scheduled.empty()) return 0;
   const engine::DateTime now = engine::DateTime::Now();
   auto& scheduled = m_state.scheduled;
   std::vector<LocalNotification> delivered;
