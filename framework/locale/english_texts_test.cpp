@@ -159,6 +159,24 @@ TEST_F(EnglishTextsTest, EveryIdInTheCodeHasAText) {
   EXPECT_THAT(missing, ::testing::IsEmpty()) << "add these ids to assets/text/Locale_EN.json";
 }
 
+// Configuration tables name texts too (mission titles, offer descriptions, raid names).
+TEST_F(EnglishTextsTest, EveryIdInTheConfigurationTablesHasAText) {
+  std::vector<std::string> missing;
+  const std::filesystem::path root = kSourceRoot / "assets" / "configs";
+  ASSERT_TRUE(std::filesystem::exists(root));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    const std::string text = ReadFile(entry.path());
+    for (std::size_t at = text.find("\"SID_"); at != std::string::npos; at = text.find("\"SID_", at + 1)) {
+      const std::size_t end = text.find('"', at + 1);
+      if (end == std::string::npos) break;
+      const std::string id = text.substr(at + 1, end - at - 1);
+      if (IsIdLiteral(id) && !HasText(m_ids, id)) missing.push_back(entry.path().filename().string() + ": " + id);
+    }
+  }
+  EXPECT_THAT(missing, ::testing::IsEmpty()) << "add these ids to assets/text/Locale_EN.json";
+}
+
 // Ids the game puts together at run time, which no literal shows.
 TEST_F(EnglishTextsTest, IdsBuiltAtRunTimeHaveTexts) {
   std::vector<std::string> ids;
