@@ -180,23 +180,23 @@ EResultCode AdsManager::ShowInter(const engine::Ref<engine::SceneObject>& a_requ
   }
   if (!manager->m_intersOn) return EResultCode::ADS_FREE;
   if (!manager->ShowConditionsMet()) return EResultCode::ON_COOLDOWN;
-  if (manager->RefuseWhileRunning(a_placement)) return EResultCode::AD_RUNNING;
-  MediationComp* mediation = manager->m_mediationComp.Get();
-  if (!mediation || !mediation->IsReady(EAdType::INTER)) return EResultCode::NOT_LOADED;
-  manager->Remember(a_requester, std::move(a_onAdDismissed));
-  manager->ShowAdInner(EAdType::INTER, a_placement);
-  return EResultCode::OK;
+  return manager->ShowLoadedInter(a_requester, std::move(a_onAdDismissed), a_placement);
 }
 
 EResultCode AdsManager::ShowInterForced(const engine::Ref<engine::SceneObject>& a_requester, Callback a_onAdDismissed,
                                         const std::string& a_placement) {
   AdsManager* manager = s_instance.Get();
   if (!manager) return EResultCode::ERROR;
-  if (manager->RefuseWhileRunning(a_placement)) return EResultCode::AD_RUNNING;
-  MediationComp* mediation = manager->m_mediationComp.Get();
+  return manager->ShowLoadedInter(a_requester, std::move(a_onAdDismissed), a_placement);
+}
+
+EResultCode AdsManager::ShowLoadedInter(const engine::Ref<engine::SceneObject>& a_requester, Callback a_onAdDismissed,
+                                        const std::string& a_placement) {
+  if (RefuseWhileRunning(a_placement)) return EResultCode::AD_RUNNING;
+  MediationComp* mediation = m_mediationComp.Get();
   if (!mediation || !mediation->IsReady(EAdType::INTER)) return EResultCode::NOT_LOADED;
-  manager->Remember(a_requester, std::move(a_onAdDismissed));
-  manager->ShowAdInner(EAdType::INTER, a_placement);
+  Remember(a_requester, std::move(a_onAdDismissed));
+  ShowAdInner(EAdType::INTER, a_placement);
   return EResultCode::OK;
 }
 

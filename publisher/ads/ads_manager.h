@@ -118,6 +118,9 @@ class AdsManager : public engine::Component {
   void OnTermsFlowAcceptedEvent(bool a_hasConsent);
   void InitInternal();
   void ShowAdInner(EAdType a_adType, const std::string& a_placement);
+  // The common end of both interstitial shows: one ad at a time, and only a loaded one.
+  EResultCode ShowLoadedInter(const engine::Ref<engine::SceneObject>& a_requester, Callback a_onAdDismissed,
+                              const std::string& a_placement);
   void Remember(const engine::Ref<engine::SceneObject>& a_requester, Callback a_callback);
   bool RefuseWhileRunning(const std::string& a_placement) const;
   // Calls the pending caller once, or warns that it has gone.

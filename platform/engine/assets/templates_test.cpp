@@ -11,6 +11,7 @@
 #include "platform/engine/assets/async_loads.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/routines/routine.h"
+#include "platform/engine/testing/hook_host.h"
 #include "platform/engine/testing/runtime_fixture.h"
 
 namespace engine {
@@ -48,15 +49,7 @@ class Destroyer : public Component {
   }
 };
 
-class Host : public Component {
- public:
-  std::function<void()> onUpdate;
-
- protected:
-  void Update() override {
-    if (onUpdate) onUpdate();
-  }
-};
+using Host = testing::HookHost;
 
 class TemplatesTest : public testing::RuntimeTest {
  protected:

@@ -9,6 +9,7 @@
 
 #include "platform/engine/core/component.h"
 #include "platform/engine/routines/routine_scheduler.h"
+#include "platform/engine/testing/hook_host.h"
 #include "platform/engine/testing/runtime_fixture.h"
 
 namespace engine {
@@ -16,20 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A component whose per-frame hooks the test fills in.
-class Host : public Component {
- public:
-  std::function<void()> onUpdate;
-  std::function<void()> onLate;
-
- protected:
-  void Update() override {
-    if (onUpdate) onUpdate();
-  }
-  void LateUpdate() override {
-    if (onLate) onLate();
-  }
-};
+using Host = testing::HookHost;
 
 // Counts the routine frames alive that hold one, so a test sees a frame destroyed.
 struct FrameGuard {

@@ -11,6 +11,7 @@
 #include "platform/engine/core/component.h"
 #include "platform/engine/routines/cancellation.h"
 #include "platform/engine/routines/routine.h"
+#include "platform/engine/testing/hook_host.h"
 #include "platform/engine/testing/runtime_fixture.h"
 
 namespace engine {
@@ -18,19 +19,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class Host : public Component {
- public:
-  std::function<void()> onUpdate;
-  std::function<void()> onLate;
-
- protected:
-  void Update() override {
-    if (onUpdate) onUpdate();
-  }
-  void LateUpdate() override {
-    if (onLate) onLate();
-  }
-};
+using Host = testing::HookHost;
 
 class TaskTest : public testing::RuntimeTest {
  protected:
