@@ -83,11 +83,11 @@ void BuildRateUsPrompt(engine::SceneObject& a_root) {
   prompt->InnerCGroup = window->AddComponent<engine::UiGroup>();
 
   engine::SceneObject* title = engine::SceneObject::Create("Title", window);
-  Centre(*title, {0.0f, 104.0f}, {340.0f, 56.0f});
-  Text(*title, "SID_RATE_US_TITLE", 32.0f, kTitle)->SetBold(true);
+  Centre(*title, {0.0f, 94.0f}, {360.0f, 56.0f});
+  Text(*title, "SID_RATE_US_TITLE", 30.0f, kTitle)->SetBold(true);
 
   engine::SceneObject* question = engine::SceneObject::Create("Question", window);
-  Centre(*question, {0.0f, 22.0f}, {380.0f, 100.0f});
+  Centre(*question, {0.0f, 14.0f}, {380.0f, 96.0f});
   Text(*question, "SID_RATE_US_QUESTION", 23.0f, kQuestion);
 
   engine::Button* no = MakeButton(*window, "NoButton", {-102.0f, -102.0f}, {180.0f, 64.0f}, kNo);
