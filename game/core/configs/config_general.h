@@ -26,7 +26,7 @@ class Config_General {
   std::vector<Ferrule::Item> initialItems;
   Ferrule::QuadraticFunction playerXPLevelsFunction;
   std::vector<Ferrule::Item> dalyRewards;
-  std::vector<MissionData> initialMissions;
+  std::vector<Ferrule::MissionData> initialMissions;
   std::int32_t boostsUnlockAtStage = 5;
   std::int32_t idleDropUnlockAtStage = 25;
   std::int32_t resetStageUnlockAtStage = 50;

@@ -135,7 +135,7 @@ void CheckInitialItems(const OrvaneConfigTables& a_tables) {
 }
 
 void CheckMissions(const OrvaneConfigTables& a_tables) {
-  const std::vector<MissionData>& missions = a_tables.general.initialMissions;
+  const std::vector<Ferrule::MissionData>& missions = a_tables.general.initialMissions;
   for (std::size_t index = 0; index < missions.size(); ++index) {
     if (!a_tables.missions.Get(missions[index].id)) {
       Refuse(ConfigFiles::GENERAL, FieldPath(IndexPath("initialMissions", index), "id"),

@@ -78,7 +78,7 @@ TEST(ConfigTablesTest, ShippedTablesCoverEveryNameTheGameLooksUp) {
   for (std::string_view mission : Constants::Missions::Id::ALL) {
     EXPECT_TRUE(tables.missions.Get(mission)) << mission;
     EXPECT_TRUE(std::any_of(tables.general.initialMissions.begin(), tables.general.initialMissions.end(),
-                            [&](const MissionData& a_mission) { return a_mission.id == mission; }))
+                            [&](const Ferrule::MissionData& a_mission) { return a_mission.id == mission; }))
         << mission << " is in the first set";
   }
   for (std::string_view effect : {Constants::Effects::HEAL_ON_KILL, Constants::Effects::HEAL_FULL, Constants::Effects::HEAL_STAGE_COMPLETE}) {

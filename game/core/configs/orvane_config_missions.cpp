@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -12,13 +13,17 @@
 namespace game {
 namespace {
 
-MissionProgress ReadProgress(const ConfigNode& a_node) {
+using Ferrule::Int2;
+using Ferrule::MissionData;
+using Ferrule::MissionGeneratorData;
+
+Int2 ReadPair(const ConfigNode& a_node) {
   ConfigObject object(a_node);
-  MissionProgress progress;
-  progress.x = object.Int("x");
-  progress.y = object.Int("y");
+  Int2 pair;
+  pair.x = object.Int("x");
+  pair.y = object.Int("y");
   object.Finish();
-  return progress;
+  return pair;
 }
 
 std::vector<float> ReadCoefficients(ConfigObject& a_object, std::string_view a_key) {
@@ -26,7 +31,7 @@ std::vector<float> ReadCoefficients(ConfigObject& a_object, std::string_view a_k
   if (const std::optional<ConfigNode> list = a_object.Find(a_key)) {
     for (const ConfigNode& element : list->AsArray()) {
       coefficients.push_back(element.AsFloat());
-      if (coefficients.back() <= 0.0f) element.Fail("a difficulty factor must be above 0");
+      if (!(coefficients.back() > 0.0f)) element.Fail("a difficulty factor must be above 0");
     }
   }
   return coefficients;
@@ -34,55 +39,28 @@ std::vector<float> ReadCoefficients(ConfigObject& a_object, std::string_view a_k
 
 }  // namespace
 
-std::string MissionGeneratorData::NameOf(EDifficulty a_difficulty) {
-  switch (a_difficulty) {
-    case EDifficulty::EASY: return "EASY";
-    case EDifficulty::MEDIUM: return "MEDIUM";
-    case EDifficulty::HARD: return "HARD";
-    case EDifficulty::IMPOSSIBLE: return "IMPOSSIBLE";
-  }
-  return std::to_string(static_cast<std::int32_t>(a_difficulty));
+std::int32_t OrvaneConfig_Missions::CompletionsOf(const std::string& a_missionId) const {
+  if (!m_completions) return 0;
+  const Ferrule::Item* counter = m_completions->Get(Constants::Item::Type::MISSION_COMPLETE, a_missionId);
+  return counter ? counter->amount : 0;
 }
 
-void OrvaneConfig_Missions::Build() {
-  if (!data) return;
-  m_dataTable.emplace();
-  for (std::size_t index = 0; index < data->size(); ++index) {
-    const std::string& id = (*data)[index].id;
-    if (!m_dataTable->emplace(id, index).second) {
-      engine::Log::Error(fmt::format("Configuration table has a duplicate key \"{}\" (row {}); the row was skipped.", id, index));
-    }
-  }
-}
-
-const MissionGeneratorData* OrvaneConfig_Missions::Get(std::string_view a_missionId) const {
-  if (!m_dataTable || !data) return nullptr;
-  const auto it = m_dataTable->find(std::string(a_missionId));
-  if (it == m_dataTable->end() || it->second >= data->size()) return nullptr;
-  return &(*data)[it->second];
-}
-
-std::optional<MissionData> OrvaneConfig_Missions::GenerateMission(std::string_view a_missionId,
-                                                                  MissionGeneratorData::EDifficulty a_difficulty,
-                                                                  std::int32_t a_completions,
-                                                                  Ferrule::RandomSource& a_random) const {
-  const MissionGeneratorData* row = Get(a_missionId);
-  if (!row) {
+std::optional<MissionData> OrvaneConfig_Missions::GenerateMission(const std::string& a_missionId, EDifficulty a_diffuculty) {
+  // A negative count (a damaged store) plays as no claim yet.
+  const std::int32_t completions = std::max(CompletionsOf(a_missionId), 0);
+  const std::shared_ptr<MissionGeneratorData> row = Get(a_missionId, true);
+  if (!row || !row->baseReward) {
     engine::Log::Error(
-        fmt::format("Unable to generate mission {} for difficulty: {}", a_missionId, MissionGeneratorData::NameOf(a_difficulty)));
-    return std::nullopt;
+        fmt::format("Unable to generate mission {0} for difficulty: {1}", a_missionId, Ferrule::DifficultyName(a_diffuculty)));
+    return Config_Missions::GenerateMission(a_missionId, a_diffuculty);
   }
-  const std::int32_t completions = std::max(a_completions, 0);
-  const std::int32_t base = a_random.RangeInt(row->baseRequirementsRange.x, row->baseRequirementsRange.y);
-  MissionData mission;
-  mission.id = row->id;
-  mission.state = MissionData::EState::ACTIVE;
-  mission.reward = row->baseReward;
-  mission.reward.amount = MultiplySaturated(row->baseReward.amount, AddSaturated(completions, 1));
+  const std::int32_t base = Random().RangeInt(row->baseRequirementsRange.x, row->baseRequirementsRange.y);
+  Ferrule::Item reward = *row->baseReward;
+  reward.amount = MultiplySaturated(row->baseReward->amount, AddSaturated(completions, 1));
   // 2^(n + 1) goes infinite in single precision past n = 126; the target then saturates.
   const float doubling = std::ldexp(1.0f, std::min(completions, 200) + 1);
-  mission.progress = {0, RoundToInt32(doubling * static_cast<float>(base))};
-  return mission;
+  const Int2 progress{0, RoundToInt32(doubling * static_cast<float>(base))};
+  return MissionData(a_missionId, MissionData::EState::ACTIVE, progress, std::move(reward));
 }
 
 MissionData OrvaneConfig_Missions::ReadMission(const ConfigNode& a_node) {
@@ -94,11 +72,11 @@ MissionData OrvaneConfig_Missions::ReadMission(const ConfigNode& a_node) {
   if (value < 0 || value > 2) state.Fail("a mission state is 0 ACTIVE, 1 COMPLETE or 2 REWARD_CLAIMED");
   mission.state = static_cast<MissionData::EState>(value);
   const ConfigNode progress = object.Get("progress");
-  mission.progress = ReadProgress(progress);
+  mission.progress = ReadPair(progress);
   if (mission.progress.x < 0 || mission.progress.y < 1) progress.Fail("a mission counts from 0 or more to a target of 1 or more");
   const ConfigNode reward = object.Get("reward");
   mission.reward = ReadItem(reward);
-  if (mission.reward.amount < 1) reward.Fail("a reward amount must be 1 or more");
+  if (mission.reward->amount < 1) reward.Fail("a reward amount must be 1 or more");
   object.Finish();
   return mission;
 }
@@ -111,31 +89,31 @@ OrvaneConfig_Missions OrvaneConfig_Missions::Read(const ConfigNode& a_root) {
   const ConfigNode list = root.Get("data");
   for (const ConfigNode& element : list.AsArray()) {
     ConfigObject object(element);
-    MissionGeneratorData row;
+    auto row = std::make_shared<MissionGeneratorData>();
     const ConfigNode id = object.Get("id");
-    row.id = id.AsId();
-    if (std::find(counted.begin(), counted.end(), row.id) == counted.end()) {
-      id.Fail(fmt::format("\"{}\" is not a mission that the game counts", row.id));
+    row->id = id.AsId();
+    if (std::find(counted.begin(), counted.end(), row->id) == counted.end()) {
+      id.Fail(fmt::format("\"{}\" is not a mission that the game counts", row->id));
     }
-    for (const MissionGeneratorData& earlier : *table.data) {
-      if (earlier.id == row.id) id.Fail(fmt::format("the mission \"{}\" is listed twice", row.id));
+    for (const std::shared_ptr<MissionGeneratorData>& earlier : *table.data) {
+      if (earlier->id == row->id) id.Fail(fmt::format("the mission \"{}\" is listed twice", row->id));
     }
     const ConfigNode range = object.Get("baseRequirementsRange");
-    row.baseRequirementsRange = ReadProgress(range);
-    if (row.baseRequirementsRange.x < 1 || row.baseRequirementsRange.y < row.baseRequirementsRange.x) {
+    row->baseRequirementsRange = ReadPair(range);
+    if (row->baseRequirementsRange.x < 1 || row->baseRequirementsRange.y < row->baseRequirementsRange.x) {
       range.Fail("a target range runs from x of 1 or more to y of at least x");
     }
-    row.requirementsDifficultyCoeffs = ReadCoefficients(object, "requirementsDifficultyCoeffs");
+    row->requirementsDifficultyCoeffs = ReadCoefficients(object, "requirementsDifficultyCoeffs");
     const ConfigNode reward = object.Get("baseReward");
-    row.baseReward = ReadItem(reward);
-    if (row.baseReward.amount < 1) reward.Fail("a reward amount must be 1 or more");
-    row.rewardDifficultyCoeffs = ReadCoefficients(object, "rewardDifficultyCoeffs");
+    row->baseReward = ReadItem(reward);
+    if (row->baseReward->amount < 1) reward.Fail("a reward amount must be 1 or more");
+    row->rewardDifficultyCoeffs = ReadCoefficients(object, "rewardDifficultyCoeffs");
     object.Finish();
     table.data->push_back(std::move(row));
   }
   if (table.data->empty()) list.Fail("the missions need at least one generator");
   root.Finish();
-  table.Build();
+  table.OnEnableRoutine();
   return table;
 }
 
