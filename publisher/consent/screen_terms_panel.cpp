@@ -22,7 +22,7 @@ void BuildTermsPanel(engine::SceneObject& a_root) {
 
   engine::Image* window = MakeBox(&a_root, "Window", ScreenStyle::kSurface);
   engine::SceneObject* windowObject = &window->Owner();
-  AnchorIn(*windowObject, {0.5f, 0.5f}, {920.0f, 1060.0f});
+  AnchorIn(*windowObject, {0.5f, 0.5f}, {920.0f, 900.0f});
 
   engine::Label* title = MakeText(windowObject, "Title", "Before you play", ScreenStyle::kTitleSize, ScreenStyle::kText);
   title->SetBold(true);
@@ -32,7 +32,7 @@ void BuildTermsPanel(engine::SceneObject& a_root) {
                                  "play. They say how the game works and what it does with your data.",
                                  ScreenStyle::kBodySize, ScreenStyle::kText, engine::HorizontalAlign::Left);
   body->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Top);
-  AnchorIn(body->Owner(), {0.5f, 1.0f}, {840.0f, 400.0f}, {0.0f, -190.0f});
+  AnchorIn(body->Owner(), {0.5f, 1.0f}, {840.0f, 340.0f}, {0.0f, -190.0f});
 
   engine::Button* terms = MakeButton(windowObject, "TermsButton", "Terms of Service", ScreenStyle::kRaised, ScreenStyle::kLink);
   AnchorIn(terms->Owner(), {0.0f, 0.0f}, {410.0f, 110.0f}, {40.0f, 230.0f});

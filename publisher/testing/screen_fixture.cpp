@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/engine/render/screen.h"
-#include "platform/engine/testing/ui_fixture.h"
 #include "platform/services/services.h"
 #include "publisher/screens/screen_style.h"
 
@@ -72,12 +71,16 @@ engine::Color PublisherScreenTest::PixelAt(const engine::UiRect& a_rect) const {
 
 float PublisherScreenTest::ShareOf(const engine::UiRect& a_rect, engine::Color a_color, float a_tolerance) const {
   const engine::Rect rect = ScreenRect(a_rect);
+  auto near = [&](const engine::Color& a_c) {
+    return std::fabs(a_c.r - a_color.r) <= a_tolerance && std::fabs(a_c.g - a_color.g) <= a_tolerance &&
+           std::fabs(a_c.b - a_color.b) <= a_tolerance;
+  };
   int inside = 0;
   int matching = 0;
   for (float y = rect.y + 0.5f; y < rect.y + rect.height; y += 1.0f) {
     for (float x = rect.x + 0.5f; x < rect.x + rect.width; x += 1.0f) {
       ++inside;
-      if (engine::testing::ColorNear(PixelAt({x, y}), a_color, a_tolerance)) ++matching;
+      if (near(PixelAt({x, y}))) ++matching;
     }
   }
   return inside > 0 ? static_cast<float>(matching) / static_cast<float>(inside) : 0.0f;
