@@ -34,7 +34,6 @@ void UIBannerStrip::Place() {
   engine::SceneObject* strip = Owner().FindChild("Strip");
   engine::Canvas* canvas = GetComponent<engine::Canvas>();
   if (!strip || !canvas) return;
-  canvas->Fit();
   const float scale = canvas->ScaleFactor();
   const float pixels = m_config.size.height > 0 ? static_cast<float>(m_config.size.height) : 50.0f;
   const float height = scale > 0.0f ? pixels / scale : pixels;
