@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   engine::GlobalRandom::Seed(seed);
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
   services::Services::Configure(app::LoadServicesSettings(options));
+  app::InstallServicePresenters(options);
 
   engine::Window window;
   std::unique_ptr<engine::OffscreenTarget> offscreen;
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
       renderer->SetDrawEveryFrame(!options.headless);
       if (!options.screenshot.empty()) renderer->RequestCapture(options.screenshot, options.screenshotAt);
     }
-    app::RegisterScenes();
+    app::RegisterScenes(app::TermsPanelFor(options));
     // The first analytics service is active before the first scene, as the publisher expects.
     publisher::PrimaryAnalyticsComp::Activate();
     game::RegisterConfigTemplates();

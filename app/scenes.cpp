@@ -5,9 +5,9 @@
 
 namespace app {
 
-void RegisterScenes() {
+void RegisterScenes(std::shared_ptr<publisher::TermsPanelPresenter> a_termsPanel) {
   engine::SceneManager& scenes = engine::Runtime::Current().Scenes();
-  scenes.Register(kLoadingScene, "Loading", [](engine::Scene&) { publisher::CreatePublisherObjects(); });
+  scenes.Register(kLoadingScene, "Loading", [a_termsPanel](engine::Scene&) { publisher::CreatePublisherObjects(a_termsPanel); });
   scenes.Register(kMainScene, "Main", [](engine::Scene&) {});
 }
 

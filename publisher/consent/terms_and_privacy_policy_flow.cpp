@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "platform/engine/core/runtime.h"
 #include "platform/engine/log/log.h"
 #include "platform/engine/prefs/prefs.h"
 #include "platform/engine/time/time.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/services/services.h"
 #include "publisher/analytics/secondary_analytics_comp.h"
+#include "publisher/screens/screen_style.h"
 
 namespace publisher {
 
@@ -164,9 +167,20 @@ void TermsAndPrivacyPolicyFlow::ShowTermsPanel() {
   if (m_showingKorvidPanel) return;
   m_showingKorvidPanel = true;
   engine::Ref<TermsAndPrivacyPolicyFlow> self(this);
-  m_presenter->Show(m_termsPanelParent.Get(), [self] {
+  m_presenter->Show(TermsPanelParent(), [self] {
     if (TermsAndPrivacyPolicyFlow* flow = self.Get()) flow->OnTermsPanelAccepted();
   });
+}
+
+engine::SceneObject* TermsAndPrivacyPolicyFlow::TermsPanelParent() const {
+  if (engine::SceneObject* parent = m_termsPanelParent.Get()) return parent;
+  // Any canvas of the game will do; the services' own screens come and go on their own and
+  // would take the panel with them.
+  for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>()) {
+    engine::Canvas* root = engine::Canvas::Of(canvas->Owner());
+    if (root && !IsServiceScreen(root->Owner())) return &root->Owner();
+  }
+  return nullptr;
 }
 
 void TermsAndPrivacyPolicyFlow::OnTermsPanelAccepted() {

@@ -46,7 +46,8 @@ class TermsAndPrivacyPolicyFlow : public engine::Component {
   static bool KorvidTermsAcceptedFlag();
   static void SetKorvidTermsAcceptedFlag(bool a_accepted);
 
-  // Editor settings: where the terms panel goes, and what shows it.
+  // Editor settings: where the terms panel goes (without a parent: under a canvas of the
+  // game found in the loaded scenes, else at the top level), and what shows it.
   void SetTermsPanelParent(engine::SceneObject* a_parent) { m_termsPanelParent = a_parent; }
   void SetTermsPanelPresenter(std::shared_ptr<TermsPanelPresenter> a_presenter) { m_presenter = std::move(a_presenter); }
 
@@ -61,6 +62,7 @@ class TermsAndPrivacyPolicyFlow : public engine::Component {
   engine::Routine FlowRoutine();
   engine::Routine FallbackRoutine();
   void ShowTermsPanel();
+  engine::SceneObject* TermsPanelParent() const;
   void OnTermsPanelAccepted();
 
   engine::Ref<engine::SceneObject> m_termsPanelParent;

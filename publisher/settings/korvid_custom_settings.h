@@ -33,6 +33,8 @@ struct KorvidCustomSettings {
   std::string recordScramblingKey;
   // The page the connectivity check asks for.
   std::string connectivityCheckUrl = "https://www.example.com/";
+  // The page of the terms of service and the privacy policy (the terms panel's buttons).
+  std::string privacyLink;
   // Lets conversion data, campaign texts and player names into the log (debugging only).
   bool debugSensitiveLogs = false;
 

@@ -11,7 +11,7 @@
 
 namespace publisher {
 
-PublisherObjects CreatePublisherObjects() {
+PublisherObjects CreatePublisherObjects(std::shared_ptr<TermsPanelPresenter> a_termsPanel) {
   PublisherObjects objects;
   objects.analytics = engine::BuildObject("AnalyticsManager", [](engine::SceneObject& a_object) {
     a_object.AddComponent<AnalyticsManager>();
@@ -19,11 +19,12 @@ PublisherObjects CreatePublisherObjects() {
     a_object.AddComponent<AttributionComp>();
     a_object.AddComponent<SecondaryAnalyticsComp>();
   });
-  objects.ads = engine::BuildObject("AdsManager", [](engine::SceneObject& a_object) {
+  objects.ads = engine::BuildObject("AdsManager", [&a_termsPanel](engine::SceneObject& a_object) {
     a_object.AddComponent<AdsManager>();
     a_object.AddComponent<MediationComp>();
     a_object.AddComponent<PlaytimeDataSaver>();
-    a_object.AddComponent<TermsAndPrivacyPolicyFlow>();
+    TermsAndPrivacyPolicyFlow* flow = a_object.AddComponent<TermsAndPrivacyPolicyFlow>();
+    if (a_termsPanel) flow->SetTermsPanelPresenter(std::move(a_termsPanel));
   });
   return objects;
 }

@@ -4,9 +4,13 @@
 // AnalyticsManager, PrimaryAnalyticsComp, AttributionComp and SecondaryAnalyticsComp, then
 // "AdsManager" with AdsManager, MediationComp, PlaytimeDataSaver and
 // TermsAndPrivacyPolicyFlow. Both survive scene loads. Call it from the loading scene's
-// builder, after PrimaryAnalyticsComp::Activate ran at program start.
+// builder, after PrimaryAnalyticsComp::Activate ran at program start. a_termsPanel shows the
+// consent flow's terms panel (null: the automatic one of the services' settings).
+
+#include <memory>
 
 #include "platform/engine/core/scene_object.h"
+#include "publisher/consent/terms_panel_presenter.h"
 
 namespace publisher {
 
@@ -15,6 +19,6 @@ struct PublisherObjects {
   engine::SceneObject* ads = nullptr;
 };
 
-PublisherObjects CreatePublisherObjects();
+PublisherObjects CreatePublisherObjects(std::shared_ptr<TermsPanelPresenter> a_termsPanel = nullptr);
 
 }  // namespace publisher

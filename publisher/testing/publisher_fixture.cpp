@@ -35,6 +35,7 @@ services::ServicesSettings PublisherTest::QuickServices() { return services::tes
 
 void PublisherTest::EndRun() {
   if (!m_runtime) return;
+  OnRunEnding();
   m_runtime->NotifyQuit();
   m_runtime.reset();
 }
@@ -45,6 +46,7 @@ void PublisherTest::NewRun(const services::ServicesSettings& a_services) {
   services::Services::Configure(a_services);
   m_runtime = std::make_unique<engine::Runtime>();
   PrimaryAnalyticsComp::Activate();
+  OnRunStarted();
 }
 
 void PublisherTest::Frame(double a_delta) {

@@ -43,6 +43,11 @@ class PublisherTest : public ::testing::Test {
   // Builds them and runs until the facade is ready and both full-screen ads are loaded.
   PublisherObjects BuildReady();
 
+  // What a fixture keeps per run (drawing, input): made once a run has begun, ended before
+  // it ends. The first run begins in the base constructor, before these can be overridden.
+  virtual void OnRunStarted() {}
+  virtual void OnRunEnding() {}
+
   engine::ManualClock m_clock;
   engine::ScopedClock m_clockScope{m_clock};
   engine::testing::MemoryPrefsScope m_prefs;
