@@ -15,7 +15,7 @@ struct Item {
   const Glyph* glyph = nullptr;
   FontWeight weight = FontWeight::Regular;
   int pixelSize = 1;
-  float advance = 0.0f;  // units, kerning with the previous item included
+  float advance = 0.0f;  // units, kerning with the next item included
   float ascent = 0.0f;
   float descent = 0.0f;
   float fontHeight = 0.0f;
@@ -77,9 +77,10 @@ TextLayout LayOutText(const std::vector<RichRun>& a_runs, const TextSettings& a_
       if (cp != U'\n') {
         item.glyph = fonts.GetGlyph(item.weight, item.pixelSize, cp);
         item.advance = item.glyph ? item.glyph->advance / scale : style.fontHeight * 0.5f;
-        const Item* previous = items.empty() ? nullptr : &items.back();
+        // A pair's kerning moves this glyph, so it belongs to the advance of the one before.
+        Item* previous = items.empty() ? nullptr : &items.back();
         if (previous && previous->codePoint != 0 && previous->weight == item.weight && previous->pixelSize == item.pixelSize) {
-          item.advance += fonts.Kerning(item.weight, item.pixelSize, previous->codePoint, cp) / scale;
+          previous->advance += fonts.Kerning(item.weight, item.pixelSize, previous->codePoint, cp) / scale;
         }
       }
       items.push_back(std::move(item));

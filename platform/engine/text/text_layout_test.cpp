@@ -121,3 +121,30 @@ TEST(TextLayoutTest, InlineSpritesTakeTheLineHeight) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A kerned pair moves its second glyph, not the glyph after it.
+TEST(TextLayoutTest, KerningMovesTheSecondGlyphOfThePair) {
+  TextSettings settings;
+  settings.fontSize = 48;
+  FontLibrary& fonts = FontLibrary::Shared();
+  const int kern = fonts.Kerning(FontWeight::Regular, 48, U'T', U'e');
+  ASSERT_NE(kern, 0) << "the font kerns this pair";
+  const Glyph* t = fonts.GetGlyph(FontWeight::Regular, 48, U'T');
+  ASSERT_NE(t, nullptr);
+
+  const TextLayout alone = Lay("e", settings, {1000, 200});
+  const TextLayout pair = Lay("Tee", settings, {1000, 200});
+  ASSERT_EQ(alone.glyphs.size(), 1u);
+  ASSERT_EQ(pair.glyphs.size(), 3u);
+  const float shift = pair.glyphs[1].box.x - alone.glyphs[0].box.x;
+  EXPECT_FLOAT_EQ(shift, static_cast<float>(t->advance + kern));
+  const Glyph* e = fonts.GetGlyph(FontWeight::Regular, 48, U'e');
+  EXPECT_FLOAT_EQ(pair.glyphs[2].box.x - pair.glyphs[1].box.x,
+                  static_cast<float>(e->advance + fonts.Kerning(FontWeight::Regular, 48, U'e', U'e')));
+}
+
+}  // namespace
+}  // namespace engine
