@@ -1,0 +1,396 @@
+#include "contact_sheet.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "platform/engine/assets/asset_paths.h"
+#include "platform/engine/log/log.h"
+#include "platform/engine/render/offscreen_target.h"
+#include "platform/engine/render/sprite_cache.h"
+#include "platform/engine/skeleton/animation_state.h"
+#include "platform/engine/skeleton/skeleton.h"
+#include "platform/engine/skeleton/skeleton_data.h"
+#include "platform/engine/text/font_library.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Painter;
+using engine::Quad;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr int kLabelHeight = 14;
+constexpr int kLabelSize = 10;
+constexpr int kTitleHeight = 22;
+constexpr int kTitleSize = 14;
+constexpr Color kBackground{0.16f, 0.17f, 0.21f, 1.0f};
+constexpr Color kCheckDark{0.30f, 0.31f, 0.35f, 1.0f};
+constexpr Color kCheckLight{0.38f, 0.39f, 0.43f, 1.0f};
+constexpr Color kText{0.92f, 0.93f, 0.96f, 1.0f};
+constexpr Color kTitle{1.0f, 0.85f, 0.45f, 1.0f};
+constexpr Color kFailure{0.95f, 0.2f, 0.2f, 1.0f};
+
+// An output rectangle from its top-left corner (y down) as the painter's corner order.
+Quad Corners(float a_x, float a_y, float a_w, float a_h) {
+  return {Vec2{a_x, a_y + a_h}, Vec2{a_x + a_w, a_y + a_h}, Vec2{a_x + a_w, a_y}, Vec2{a_x, a_y}};
+}
+
+void Fill(Painter& a_painter, float a_x, float a_y, float a_w, float a_h, Color a_color) {
+  a_painter.FillQuad(Corners(a_x, a_y, a_w, a_h), a_color);
+}
+
+void Checker(Painter& a_painter, float a_x, float a_y, float a_size) {
+  const int squares = 8;
+  const float step = a_size / squares;
+  for (int row = 0; row < squares; ++row) {
+    for (int column = 0; column < squares; ++column) {
+      Fill(a_painter, a_x + column * step, a_y + row * step, step, step, (row + column) % 2 ? kCheckDark : kCheckLight);
+    }
+  }
+}
+
+void Cross(Painter& a_painter, float a_x, float a_y, float a_size) {
+  const float t = std::max(2.0f, a_size * 0.06f);
+  for (float i = 0; i < a_size; i += t * 0.5f) {
+    Fill(a_painter, a_x + i, a_y + i, t, t, kFailure);
+    Fill(a_painter, a_x + a_size - i - t, a_y + i, t, t, kFailure);
+  }
+}
+
+// One line of text with its top-left at (x, y), cut at a_width pixels.
+void Label(Painter& a_painter, const std::string& a_text, float a_x, float a_y, float a_width, int a_size, Color a_color,
+           engine::FontWeight a_weight = engine::FontWeight::Regular) {
+  engine::FontLibrary& fonts = engine::FontLibrary::Shared();
+  float pen = a_x;
+  for (const char c : a_text) {
+    const engine::Glyph* glyph = fonts.GetGlyph(a_weight, a_size, static_cast<unsigned char>(c));
+    if (!glyph) return;
+    if (pen + glyph->advance > a_x + a_width) return;
+    if (glyph->texture) {
+      const float w = static_cast<float>(glyph->texture->Width());
+      const float h = static_cast<float>(glyph->texture->Height());
+      a_painter.DrawTexture(glyph->texture, {0, 0, w, h}, Corners(pen + glyph->offsetX, a_y, w, h), a_color);
+    }
+    pen += static_cast<float>(glyph->advance);
+  }
+}
+
+// Draws a sprite fitted into a square cell at (x, y); false when it did not load.
+bool DrawFitted(Painter& a_painter, const engine::SpritePtr& a_sprite, float a_x, float a_y, float a_size, bool a_enlarge) {
+  if (!a_sprite) return false;
+  const float w = a_sprite->rect.width;
+  const float h = a_sprite->rect.height;
+  float scale = std::min(a_size / w, a_size / h);
+  if (!a_enlarge) scale = std::min(scale, 1.0f);
+  const float dw = w * scale;
+  const float dh = h * scale;
+  a_painter.DrawTexture(a_sprite->texture, a_sprite->rect,
+                        Corners(a_x + (a_size - dw) * 0.5f, a_y + (a_size - dh) * 0.5f, dw, dh), Color::White());
+  return true;
+}
+
+std::vector<std::string> Collect(const std::vector<std::string>& a_folders, const std::vector<std::string>& a_extensions,
+                                 std::vector<std::string>& o_missing) {
+  std::vector<std::string> found;
+  const fs::path root = engine::AssetPaths::Root();
+  for (const std::string& folder : a_folders) {
+    std::error_code error;
+    const fs::path base = root / folder;
+    if (fs::is_regular_file(base, error)) {
+      found.push_back("Assets/" + fs::relative(base, root).generic_string());
+      continue;
+    }
+    if (!fs::is_directory(base, error)) {
+      o_missing.push_back(folder);
+      continue;
+    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(base, error)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string extension = entry.path().extension().string();
+      if (std::find(a_extensions.begin(), a_extensions.end(), extension) == a_extensions.end()) continue;
+      found.push_back("Assets/" + fs::relative(entry.path(), root).generic_string());
+    }
+  }
+  // Folder by folder, so that each folder's pictures stay together under its title.
+  std::sort(found.begin(), found.end(), [](const std::string& a_a, const std::string& a_b) {
+    const fs::path a(a_a);
+    const fs::path b(a_b);
+    return a.parent_path() != b.parent_path() ? a.parent_path() < b.parent_path() : a.filename() < b.filename();
+  });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+std::string FolderOf(const std::string& a_address) { return fs::path(a_address).parent_path().generic_string(); }
+
+std::string NameOf(const std::string& a_address) { return fs::path(a_address).stem().string(); }
+
+bool Save(engine::OffscreenTarget& a_target, const fs::path& a_output) {
+  const engine::SurfacePtr pixels = a_target.GetPainter().Capture();
+  if (!pixels) return false;
+  std::error_code error;
+  if (a_output.has_parent_path()) fs::create_directories(a_output.parent_path(), error);
+  return engine::SavePng(*pixels, a_output.string());
+}
+
+// ---- skeletons -------------------------------------------------------------------------
+
+struct PosedDraw {
+  engine::SpritePtr sprite;
+  engine::Affine2 world;
+  Vec2 size;
+  Color color;
+};
+
+std::vector<PosedDraw> Pose(const engine::Skeleton& a_skeleton, const SheetOptions& a_options, int& o_failed) {
+  std::vector<PosedDraw> draws;
+  for (const engine::Slot& slot : a_skeleton.Slots()) {
+    const engine::AttachmentData* attachment = a_skeleton.AttachmentOf(slot);
+    if (!attachment || attachment->sprite.empty()) continue;
+    const engine::Bone& bone = a_skeleton.Bones()[static_cast<std::size_t>(slot.data->bone)];
+    PosedDraw draw;
+    draw.sprite = engine::SpriteCache::Shared().Load(attachment->sprite);
+    if (!draw.sprite) ++o_failed;
+    draw.world = bone.world * engine::Affine2::FromTRS({attachment->x, attachment->y}, attachment->rotation,
+                                                       {attachment->scaleX, attachment->scaleY});
+    draw.size = {attachment->width, attachment->height};
+    draw.color = slot.color;
+    draws.push_back(std::move(draw));
+  }
+  if (const engine::Bone* bone = a_options.holdBone.empty() ? nullptr : a_skeleton.FindBone(a_options.holdBone)) {
+    PosedDraw held;
+    held.sprite = engine::SpriteCache::Shared().Load(a_options.holdPicture);
+    if (held.sprite) {
+      held.world = engine::Affine2::FromTRS({bone->world.tx, bone->world.ty}, 0.0f, {1.0f, 1.0f});
+      held.size = held.sprite->WorldSize();
+      held.color = Color::White();
+      draws.push_back(std::move(held));
+    } else {
+      ++o_failed;
+    }
+  }
+  return draws;
+}
+
+Rect BoundsOf(const std::vector<PosedDraw>& a_draws) {
+  bool any = false;
+  Rect bounds;
+  for (const PosedDraw& draw : a_draws) {
+    const Rect local{-draw.size.x * 0.5f, -draw.size.y * 0.5f, draw.size.x, draw.size.y};
+    const Rect r = engine::Bounds(engine::TransformRect(draw.world, local));
+    if (!any) {
+      bounds = r;
+      any = true;
+    } else {
+      bounds = Rect::FromMinMax({std::min(bounds.x, r.x), std::min(bounds.y, r.y)},
+                                {std::max(bounds.Max().x, r.Max().x), std::max(bounds.Max().y, r.Max().y)});
+    }
+  }
+  return bounds;
+}
+
+// Skeleton space (y up) into a cell: a_unit pixels a unit about the cell's anchor point.
+void Paint(Painter& a_painter, const std::vector<PosedDraw>& a_draws, float a_anchorX, float a_anchorY, float a_unit) {
+  const engine::Affine2 toCell{a_unit, 0.0f, 0.0f, -a_unit, a_anchorX, a_anchorY};
+  for (const PosedDraw& draw : a_draws) {
+    if (!draw.sprite || draw.color.a <= 0.0f) continue;
+    const Rect local{-draw.size.x * 0.5f, -draw.size.y * 0.5f, draw.size.x, draw.size.y};
+    a_painter.DrawTexture(draw.sprite->texture, draw.sprite->rect, engine::TransformRect(toCell * draw.world, local), draw.color);
+  }
+}
+
+struct SkeletonCell {
+  std::string label;
+  std::vector<PosedDraw> draws;
+};
+
+struct SkeletonRows {
+  std::string title;
+  std::vector<std::vector<SkeletonCell>> rows;
+  Rect bounds;
+};
+
+std::vector<std::string> SkinsOf(const engine::SkeletonData& a_data) {
+  std::vector<std::string> names;
+  for (const engine::SkinData& skin : a_data.skins) {
+    if (skin.name != "default") names.push_back(skin.name);
+  }
+  if (names.empty()) names.push_back("default");
+  return names;
+}
+
+bool Wanted(const std::string& a_animation, const std::vector<std::string>& a_filters) {
+  if (a_filters.empty()) return true;
+  return std::any_of(a_filters.begin(), a_filters.end(),
+                     [&](const std::string& a_filter) { return a_animation.find(a_filter) != std::string::npos; });
+}
+
+SkeletonRows PoseSkeleton(const std::string& a_address, const std::shared_ptr<const engine::SkeletonData>& a_data,
+                          const SheetOptions& a_options, int a_columns, int& o_failed) {
+  SkeletonRows result;
+  result.title = a_address;
+  engine::Skeleton skeleton(a_data);
+  const std::vector<std::string> skins = SkinsOf(*a_data);
+  std::vector<SkeletonCell> row;
+  for (const std::string& skin : skins) {
+    skeleton.SetSkin(skin == "default" ? "" : skin);
+    skeleton.SetToSetupPose();
+    skeleton.UpdateWorldTransform();
+    row.push_back({"skin " + skin, Pose(skeleton, a_options, o_failed)});
+    if (static_cast<int>(row.size()) == a_columns) {
+      result.rows.push_back(std::move(row));
+      row.clear();
+    }
+  }
+  if (!row.empty()) result.rows.push_back(std::move(row));
+
+  skeleton.SetSkin(skins.front() == "default" ? "" : skins.front());
+  constexpr float kSamples[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+  for (const engine::AnimationData& animation : a_data->animations) {
+    if (!Wanted(animation.name, a_options.animations)) continue;
+    row.clear();
+    for (const float share : kSamples) {
+      engine::AnimationState state(a_data);
+      skeleton.SetToSetupPose();
+      state.SetAnimation(0, animation.name, false);
+      state.Update(animation.duration * share);
+      state.Apply(skeleton);
+      skeleton.UpdateWorldTransform();
+      row.push_back({fmt::format("{} {:.2f}s", animation.name, animation.duration * share), Pose(skeleton, a_options, o_failed)});
+    }
+    result.rows.push_back(std::move(row));
+  }
+  skeleton.SetSkin(skins.front() == "default" ? "" : skins.front());
+  skeleton.SetToSetupPose();
+  skeleton.UpdateWorldTransform();
+  result.bounds = BoundsOf(Pose(skeleton, a_options, o_failed));
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string> CollectPictures(const std::vector<std::string>& a_folders, std::vector<std::string>& o_missing) {
+  return Collect(a_folders, {".svg", ".png"}, o_missing);
+}
+
+std::vector<std::string> CollectSkeletons(const std::vector<std::string>& a_folders, std::vector<std::string>& o_missing) {
+  return Collect(a_folders, {".json"}, o_missing);
+}
+
+bool WritePictureSheet(const std::vector<std::string>& a_addresses, const SheetOptions& a_options, const fs::path& a_output,
+                       int& o_failed) {
+  o_failed = 0;
+  if (a_addresses.empty()) {
+    engine::Log::Error("No pictures to draw.");
+    return false;
+  }
+  const int columns = std::max(1, a_options.columns);
+  const int cellW = a_options.cell + 4;
+  const int cellH = a_options.cell + kLabelHeight + 4;
+  // Lay out first: a title line whenever the folder changes, then rows of cells.
+  struct Placed {
+    std::string address;
+    int x, y;
+  };
+  std::vector<Placed> cells;
+  std::vector<std::pair<std::string, int>> titles;
+  int y = 0;
+  int column = columns;
+  std::string folder;
+  for (const std::string& address : a_addresses) {
+    if (FolderOf(address) != folder) {
+      folder = FolderOf(address);
+      if (column != columns || !cells.empty()) y += cellH;
+      titles.emplace_back(folder, y);
+      y += kTitleHeight;
+      column = 0;
+    } else if (column == columns) {
+      column = 0;
+      y += cellH;
+    }
+    cells.push_back({address, column * cellW, y});
+    ++column;
+  }
+  const int width = columns * cellW;
+  const int height = y + cellH;
+  engine::OffscreenTarget target(width, height);
+  if (!target.IsValid()) return false;
+  Painter& painter = target.GetPainter();
+  painter.Clear(kBackground);
+  for (const auto& [title, top] : titles) {
+    Label(painter, title, 4, static_cast<float>(top + 4), static_cast<float>(width - 8), kTitleSize, kTitle, engine::FontWeight::Bold);
+  }
+  for (const Placed& cell : cells) {
+    const float x = static_cast<float>(cell.x + 2);
+    const float top = static_cast<float>(cell.y + 2);
+    const auto size = static_cast<float>(a_options.cell);
+    Checker(painter, x, top, size);
+    const engine::SpritePtr sprite = engine::SpriteCache::Shared().Load(cell.address);
+    if (!DrawFitted(painter, sprite, x, top, size, a_options.enlarge)) {
+      ++o_failed;
+      Cross(painter, x, top, size);
+    }
+    Label(painter, NameOf(cell.address), x, top + size + 1, size, kLabelSize, kText);
+  }
+  return Save(target, a_output);
+}
+
+bool WriteSkeletonSheet(const std::vector<std::string>& a_addresses, const SheetOptions& a_options, const fs::path& a_output,
+                        int& o_failed) {
+  o_failed = 0;
+  const int columns = std::max(5, a_options.columns);
+  std::vector<SkeletonRows> skeletons;
+  for (const std::string& address : a_addresses) {
+    const auto data = engine::SkeletonData::Load(address);
+    if (!data) {
+      ++o_failed;
+      continue;
+    }
+    skeletons.push_back(PoseSkeleton(address, data, a_options, columns, o_failed));
+  }
+  if (skeletons.empty()) {
+    engine::Log::Error("No skeletons to draw.");
+    return false;
+  }
+  const int cellW = a_options.cell + 4;
+  const int cellH = a_options.cell + kLabelHeight + 4;
+  int height = 0;
+  for (const SkeletonRows& skeleton : skeletons) height += kTitleHeight + static_cast<int>(skeleton.rows.size()) * cellH;
+  const int width = columns * cellW;
+  engine::OffscreenTarget target(width, height);
+  if (!target.IsValid()) return false;
+  Painter& painter = target.GetPainter();
+  painter.Clear(kBackground);
+  int y = 0;
+  for (const SkeletonRows& skeleton : skeletons) {
+    Label(painter, skeleton.title, 4, static_cast<float>(y + 4), static_cast<float>(width - 8), kTitleSize, kTitle, engine::FontWeight::Bold);
+    y += kTitleHeight;
+    // One scale for the whole skeleton: its setup pose with some room for the animations.
+    const Rect b = skeleton.bounds;
+    const float extent = std::max({b.width, b.height, 0.01f}) * 1.35f;
+    const float unit = static_cast<float>(a_options.cell) / extent;
+    for (const std::vector<SkeletonCell>& row : skeleton.rows) {
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        const float x = static_cast<float>(static_cast<int>(i) * cellW + 2);
+        const float top = static_cast<float>(y + 2);
+        const auto size = static_cast<float>(a_options.cell);
+        Checker(painter, x, top, size);
+        const float anchorX = x + size * 0.5f - b.Center().x * unit;
+        const float anchorY = top + size * 0.5f + b.Center().y * unit;
+        Paint(painter, row[i].draws, anchorX, anchorY, unit);
+        Label(painter, row[i].label, x, top + size + 1, size, kLabelSize, kText);
+      }
+      y += cellH;
+    }
+  }
+  return Save(target, a_output);
+}
+
+}  // namespace tools
