@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/engine/assets/asset_paths.h"
 #include "platform/engine/log/log.h"
@@ -149,7 +150,7 @@ struct PosedDraw {
   Color color;
 };
 
-std::vector<PosedDraw> Pose(const engine::Skeleton& a_skeleton, const SheetOptions& a_options, int& o_failed) {
+std::vector<PosedDraw> Pose(const engine::Skeleton& a_skeleton, const SheetOptions& a_options, std::set<std::string>& o_failed) {
   std::vector<PosedDraw> draws;
   for (const engine::Slot& slot : a_skeleton.Slots()) {
     const engine::AttachmentData* attachment = a_skeleton.AttachmentOf(slot);
@@ -157,7 +158,7 @@ std::vector<PosedDraw> Pose(const engine::Skeleton& a_skeleton, const SheetOptio
     const engine::Bone& bone = a_skeleton.Bones()[static_cast<std::size_t>(slot.data->bone)];
     PosedDraw draw;
     draw.sprite = engine::SpriteCache::Shared().Load(attachment->sprite);
-    if (!draw.sprite) ++o_failed;
+    if (!draw.sprite) o_failed.insert(attachment->sprite);
     draw.world = bone.world * engine::Affine2::FromTRS({attachment->x, attachment->y}, attachment->rotation,
                                                        {attachment->scaleX, attachment->scaleY});
     draw.size = {attachment->width, attachment->height};
@@ -173,7 +174,7 @@ std::vector<PosedDraw> Pose(const engine::Skeleton& a_skeleton, const SheetOptio
       held.color = Color::White();
       draws.push_back(std::move(held));
     } else {
-      ++o_failed;
+      o_failed.insert(a_options.holdPicture);
     }
   }
   return draws;
@@ -206,15 +207,73 @@ void Paint(Painter& a_painter, const std::vector<PosedDraw>& a_draws, float a_an
   }
 }
 
+// One group of cells under one title: a folder's pictures, a skeleton's skins, or the
+// samples of one animation.
+struct Group {
+  std::string title;
+  int count = 0;
+};
+
+struct FlowLayout {
+  struct Title {
+    std::string text;
+    int x, y, width;
+  };
+  std::vector<Title> titles;
+  std::vector<std::pair<int, int>> cells;  // top-left of each cell, in group order
+  int width = 0;
+  int height = 0;
+};
+
+// Rows of cells, each row with a title strip above; a group follows the one before it on
+// the same row when it fits in what is left of the row, so many small groups stay compact.
+FlowLayout Flow(const std::vector<Group>& a_groups, int a_columns, int a_cell) {
+  FlowLayout layout;
+  const int cellW = a_cell + 4;
+  const int rowH = kTitleHeight + a_cell + kLabelHeight + 4;
+  int row = 0;
+  int column = 0;
+  for (const Group& group : a_groups) {
+    if (column > 0 && column + group.count > a_columns) {
+      ++row;
+      column = 0;
+    }
+    layout.titles.push_back({group.title, column * cellW, row * rowH, std::min(group.count, a_columns - column) * cellW});
+    for (int i = 0; i < group.count; ++i) {
+      if (column == a_columns) {
+        ++row;
+        column = 0;
+      }
+      layout.cells.emplace_back(column * cellW + 2, row * rowH + kTitleHeight + 2);
+      ++column;
+    }
+  }
+  layout.width = a_columns * cellW;
+  layout.height = (row + 1) * rowH;
+  return layout;
+}
+
+void DrawTitles(Painter& a_painter, const FlowLayout& a_layout) {
+  for (const FlowLayout::Title& title : a_layout.titles) {
+    // Narrow groups show the end of their title, which tells them apart.
+    std::string text = title.text;
+    if (text.starts_with("Assets/")) text.erase(0, 7);
+    const std::size_t fits = static_cast<std::size_t>(std::max(4, title.width / 8));
+    if (text.size() > fits) text = ".." + text.substr(text.size() - fits + 2);
+    Label(a_painter, text, static_cast<float>(title.x + 4), static_cast<float>(title.y + 4), static_cast<float>(title.width - 6),
+          kTitleSize, kTitle, engine::FontWeight::Bold);
+  }
+}
+
 struct SkeletonCell {
   std::string label;
   std::vector<PosedDraw> draws;
 };
 
-struct SkeletonRows {
-  std::string title;
-  std::vector<std::vector<SkeletonCell>> rows;
-  Rect bounds;
+struct PosedSkeleton {
+  std::vector<Group> groups;
+  std::vector<SkeletonCell> cells;  // in group order
+  Rect bounds;                      // of the first skin's setup pose
 };
 
 std::vector<std::string> SkinsOf(const engine::SkeletonData& a_data) {
@@ -232,30 +291,28 @@ bool Wanted(const std::string& a_animation, const std::vector<std::string>& a_fi
                      [&](const std::string& a_filter) { return a_animation.find(a_filter) != std::string::npos; });
 }
 
-SkeletonRows PoseSkeleton(const std::string& a_address, const std::shared_ptr<const engine::SkeletonData>& a_data,
-                          const SheetOptions& a_options, int a_columns, int& o_failed) {
-  SkeletonRows result;
-  result.title = a_address;
+PosedSkeleton PoseSkeleton(const std::string& a_address, const std::shared_ptr<const engine::SkeletonData>& a_data,
+                           const SheetOptions& a_options, std::set<std::string>& o_failed) {
+  PosedSkeleton result;
   engine::Skeleton skeleton(a_data);
   const std::vector<std::string> skins = SkinsOf(*a_data);
-  std::vector<SkeletonCell> row;
+  result.groups.push_back({NameOf(a_address) + " skins", static_cast<int>(skins.size())});
   for (const std::string& skin : skins) {
     skeleton.SetSkin(skin == "default" ? "" : skin);
     skeleton.SetToSetupPose();
     skeleton.UpdateWorldTransform();
-    row.push_back({"skin " + skin, Pose(skeleton, a_options, o_failed)});
-    if (static_cast<int>(row.size()) == a_columns) {
-      result.rows.push_back(std::move(row));
-      row.clear();
-    }
+    result.cells.push_back({skin, Pose(skeleton, a_options, o_failed)});
   }
-  if (!row.empty()) result.rows.push_back(std::move(row));
+  const std::string first = skins.front() == "default" ? "" : skins.front();
+  skeleton.SetSkin(first);
+  skeleton.SetToSetupPose();
+  skeleton.UpdateWorldTransform();
+  result.bounds = BoundsOf(Pose(skeleton, a_options, o_failed));
 
-  skeleton.SetSkin(skins.front() == "default" ? "" : skins.front());
   constexpr float kSamples[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
   for (const engine::AnimationData& animation : a_data->animations) {
     if (!Wanted(animation.name, a_options.animations)) continue;
-    row.clear();
+    result.groups.push_back({animation.name, static_cast<int>(std::size(kSamples))});
     for (const float share : kSamples) {
       engine::AnimationState state(a_data);
       skeleton.SetToSetupPose();
@@ -263,14 +320,9 @@ SkeletonRows PoseSkeleton(const std::string& a_address, const std::shared_ptr<co
       state.Update(animation.duration * share);
       state.Apply(skeleton);
       skeleton.UpdateWorldTransform();
-      row.push_back({fmt::format("{} {:.2f}s", animation.name, animation.duration * share), Pose(skeleton, a_options, o_failed)});
+      result.cells.push_back({fmt::format("{:.2f}s", animation.duration * share), Pose(skeleton, a_options, o_failed)});
     }
-    result.rows.push_back(std::move(row));
   }
-  skeleton.SetSkin(skins.front() == "default" ? "" : skins.front());
-  skeleton.SetToSetupPose();
-  skeleton.UpdateWorldTransform();
-  result.bounds = BoundsOf(Pose(skeleton, a_options, o_failed));
   return result;
 }
 
@@ -291,103 +343,70 @@ bool WritePictureSheet(const std::vector<std::string>& a_addresses, const SheetO
     engine::Log::Error("No pictures to draw.");
     return false;
   }
-  const int columns = std::max(1, a_options.columns);
-  const int cellW = a_options.cell + 4;
-  const int cellH = a_options.cell + kLabelHeight + 4;
-  // Lay out first: a title line whenever the folder changes, then rows of cells.
-  struct Placed {
-    std::string address;
-    int x, y;
-  };
-  std::vector<Placed> cells;
-  std::vector<std::pair<std::string, int>> titles;
-  int y = 0;
-  int column = columns;
-  std::string folder;
+  std::vector<Group> groups;
   for (const std::string& address : a_addresses) {
-    if (FolderOf(address) != folder) {
-      folder = FolderOf(address);
-      if (column != columns || !cells.empty()) y += cellH;
-      titles.emplace_back(folder, y);
-      y += kTitleHeight;
-      column = 0;
-    } else if (column == columns) {
-      column = 0;
-      y += cellH;
-    }
-    cells.push_back({address, column * cellW, y});
-    ++column;
+    if (groups.empty() || groups.back().title != FolderOf(address)) groups.push_back({FolderOf(address), 0});
+    ++groups.back().count;
   }
-  const int width = columns * cellW;
-  const int height = y + cellH;
-  engine::OffscreenTarget target(width, height);
+  const FlowLayout layout = Flow(groups, std::max(1, a_options.columns), a_options.cell);
+  engine::OffscreenTarget target(layout.width, layout.height);
   if (!target.IsValid()) return false;
   Painter& painter = target.GetPainter();
   painter.Clear(kBackground);
-  for (const auto& [title, top] : titles) {
-    Label(painter, title, 4, static_cast<float>(top + 4), static_cast<float>(width - 8), kTitleSize, kTitle, engine::FontWeight::Bold);
-  }
-  for (const Placed& cell : cells) {
-    const float x = static_cast<float>(cell.x + 2);
-    const float top = static_cast<float>(cell.y + 2);
-    const auto size = static_cast<float>(a_options.cell);
+  DrawTitles(painter, layout);
+  const auto size = static_cast<float>(a_options.cell);
+  for (std::size_t i = 0; i < a_addresses.size(); ++i) {
+    const float x = static_cast<float>(layout.cells[i].first);
+    const float top = static_cast<float>(layout.cells[i].second);
     Checker(painter, x, top, size);
-    const engine::SpritePtr sprite = engine::SpriteCache::Shared().Load(cell.address);
+    const engine::SpritePtr sprite = engine::SpriteCache::Shared().Load(a_addresses[i]);
     if (!DrawFitted(painter, sprite, x, top, size, a_options.enlarge)) {
       ++o_failed;
       Cross(painter, x, top, size);
     }
-    Label(painter, NameOf(cell.address), x, top + size + 1, size, kLabelSize, kText);
+    Label(painter, NameOf(a_addresses[i]), x, top + size + 1, size, kLabelSize, kText);
   }
   return Save(target, a_output);
 }
 
 bool WriteSkeletonSheet(const std::vector<std::string>& a_addresses, const SheetOptions& a_options, const fs::path& a_output,
                         int& o_failed) {
-  o_failed = 0;
-  const int columns = std::max(5, a_options.columns);
-  std::vector<SkeletonRows> skeletons;
+  std::set<std::string> failed;
+  std::vector<PosedSkeleton> skeletons;
+  std::vector<Group> groups;
   for (const std::string& address : a_addresses) {
     const auto data = engine::SkeletonData::Load(address);
     if (!data) {
-      ++o_failed;
+      failed.insert(address);
       continue;
     }
-    skeletons.push_back(PoseSkeleton(address, data, a_options, columns, o_failed));
+    skeletons.push_back(PoseSkeleton(address, data, a_options, failed));
+    groups.insert(groups.end(), skeletons.back().groups.begin(), skeletons.back().groups.end());
   }
+  o_failed = static_cast<int>(failed.size());
   if (skeletons.empty()) {
     engine::Log::Error("No skeletons to draw.");
     return false;
   }
-  const int cellW = a_options.cell + 4;
-  const int cellH = a_options.cell + kLabelHeight + 4;
-  int height = 0;
-  for (const SkeletonRows& skeleton : skeletons) height += kTitleHeight + static_cast<int>(skeleton.rows.size()) * cellH;
-  const int width = columns * cellW;
-  engine::OffscreenTarget target(width, height);
+  const FlowLayout layout = Flow(groups, std::max(5, a_options.columns), a_options.cell);
+  engine::OffscreenTarget target(layout.width, layout.height);
   if (!target.IsValid()) return false;
   Painter& painter = target.GetPainter();
   painter.Clear(kBackground);
-  int y = 0;
-  for (const SkeletonRows& skeleton : skeletons) {
-    Label(painter, skeleton.title, 4, static_cast<float>(y + 4), static_cast<float>(width - 8), kTitleSize, kTitle, engine::FontWeight::Bold);
-    y += kTitleHeight;
+  DrawTitles(painter, layout);
+  const auto size = static_cast<float>(a_options.cell);
+  std::size_t cell = 0;
+  for (const PosedSkeleton& skeleton : skeletons) {
     // One scale for the whole skeleton: its setup pose with some room for the animations.
     const Rect b = skeleton.bounds;
-    const float extent = std::max({b.width, b.height, 0.01f}) * 1.35f;
-    const float unit = static_cast<float>(a_options.cell) / extent;
-    for (const std::vector<SkeletonCell>& row : skeleton.rows) {
-      for (std::size_t i = 0; i < row.size(); ++i) {
-        const float x = static_cast<float>(static_cast<int>(i) * cellW + 2);
-        const float top = static_cast<float>(y + 2);
-        const auto size = static_cast<float>(a_options.cell);
-        Checker(painter, x, top, size);
-        const float anchorX = x + size * 0.5f - b.Center().x * unit;
-        const float anchorY = top + size * 0.5f + b.Center().y * unit;
-        Paint(painter, row[i].draws, anchorX, anchorY, unit);
-        Label(painter, row[i].label, x, top + size + 1, size, kLabelSize, kText);
-      }
-      y += cellH;
+    const float unit = size / (std::max({b.width, b.height, 0.01f}) * 1.35f);
+    for (const SkeletonCell& posed : skeleton.cells) {
+      const float x = static_cast<float>(layout.cells[cell].first);
+      const float top = static_cast<float>(layout.cells[cell].second);
+      ++cell;
+      Checker(painter, x, top, size);
+      Paint(painter, posed.draws, x + size * 0.5f - b.Center().x * unit, top + size * 0.5f + b.Center().y * unit, unit);
+      Label(painter, posed.label, x, top + size + 1, size, kLabelSize, kText);
     }
   }
   return Save(target, a_output);

@@ -3,9 +3,9 @@
 // animations, drawn into one PNG through the engine's own loader and painter, so that what a
 // person reviews is what the game shows.
 //
-// Pictures are grouped by folder under a title line, each fitted into a cell over a checker
-// that shows transparency, with its name below. Skeletons get one row of their skins in the
-// setup pose and one row per animation, sampled at a few times.
+// Pictures are grouped by folder under the folder's title, each fitted into a cell over a
+// checker that shows transparency, with its name below. Skeletons show their skins in the
+// setup pose and each animation sampled at five times. Groups share rows when they fit.
 
 #include <filesystem>
 #include <string>
@@ -15,7 +15,7 @@ namespace tools {
 
 struct SheetOptions {
   int cell = 112;      // pixels of one picture cell (square)
-  int columns = 16;
+  int columns = 24;
   bool enlarge = false;  // small pictures are scaled up to fill their cell too
   // Skeleton sheets show only the animations whose names contain one of these (all when empty).
   std::vector<std::string> animations;
