@@ -55,21 +55,28 @@ def band_path(height, base, amplitude, periods, rng, sharp=False):
 
 
 # ---- scenery pieces (standing on y = base) ----------------------------------------------------
+# Scenery is outlined in a dark shade of its own colour rather than the ink of the
+# characters, so that the units and enemies in front of it stand out.
+
+
+def edge(color):
+    return P.darker(color, 0.45)
+
 
 
 def tree_round(x, base, s, c):
-    return [S.rect(x - 8 * s, base - 60 * s, 16 * s, 60 * s, P.WOOD_DARK, 3, stroke=P.INK, width=4),
-            S.circle(x, base - 80 * s, 42 * s, c, stroke=P.INK, width=4),
-            S.circle(x - 26 * s, base - 62 * s, 26 * s, c, stroke=P.INK, width=4),
-            S.circle(x + 26 * s, base - 64 * s, 28 * s, c, stroke=P.INK, width=4),
+    return [S.rect(x - 8 * s, base - 60 * s, 16 * s, 60 * s, P.WOOD_DARK, 3, stroke=edge(c), width=4),
+            S.circle(x, base - 80 * s, 42 * s, c, stroke=edge(c), width=4),
+            S.circle(x - 26 * s, base - 62 * s, 26 * s, c, stroke=edge(c), width=4),
+            S.circle(x + 26 * s, base - 64 * s, 28 * s, c, stroke=edge(c), width=4),
             S.circle(x - 10 * s, base - 94 * s, 14 * s, P.lighter(c, 0.2))]
 
 
 def pine(x, base, s, c, snow=False):
-    e = [S.rect(x - 7 * s, base - 24 * s, 14 * s, 24 * s, P.WOOD_DARK, 2, stroke=P.INK, width=4)]
+    e = [S.rect(x - 7 * s, base - 24 * s, 14 * s, 24 * s, P.WOOD_DARK, 2, stroke=edge(c), width=4)]
     for i, (w, y) in enumerate(((46, 20), (36, 56), (26, 88))):
         e.append(S.polygon([(x - w * s, base - y * s), (x, base - (y + 58) * s), (x + w * s, base - y * s)], c,
-                           stroke=P.INK, width=4))
+                           stroke=edge(c), width=4))
         if snow:
             e.append(S.polygon([(x - w * 0.45 * s, base - (y + 32) * s), (x, base - (y + 58) * s),
                                 (x + w * 0.45 * s, base - (y + 32) * s)], P.WHITE))
@@ -77,7 +84,7 @@ def pine(x, base, s, c, snow=False):
 
 
 def palm(x, base, s, c):
-    e = [S.path(f"M{x} {base} Q{x + 10 * s} {base - 60 * s} {x + 26 * s} {base - 120 * s}", None, stroke=P.INK,
+    e = [S.path(f"M{x} {base} Q{x + 10 * s} {base - 60 * s} {x + 26 * s} {base - 120 * s}", None, stroke=edge(c),
                 width=18 * s + 6),
          S.path(f"M{x} {base} Q{x + 10 * s} {base - 60 * s} {x + 26 * s} {base - 120 * s}", None, stroke=P.WOOD,
                 width=18 * s)]
@@ -86,28 +93,28 @@ def palm(x, base, s, c):
         a = math.radians(angle)
         ex, ey = tx + 70 * s * math.cos(a), ty + 70 * s * math.sin(a) + 30 * s
         e.append(S.path(f"M{S.num(tx)} {S.num(ty)} Q{S.num((tx + ex) / 2)} {S.num(ty - 30 * s)} {S.num(ex)} {S.num(ey)} "
-                        f"Q{S.num((tx + ex) / 2)} {S.num(ty - 10 * s)} {S.num(tx)} {S.num(ty)} Z", c, stroke=P.INK,
+                        f"Q{S.num((tx + ex) / 2)} {S.num(ty - 10 * s)} {S.num(tx)} {S.num(ty)} Z", c, stroke=edge(c),
                         width=4))
     return e
 
 
 def cactus(x, base, s, c):
-    return [S.rect(x - 14 * s, base - 110 * s, 28 * s, 110 * s, c, 14 * s, stroke=P.INK, width=4),
+    return [S.rect(x - 14 * s, base - 110 * s, 28 * s, 110 * s, c, 14 * s, stroke=edge(c), width=4),
             S.path(f"M{x - 14 * s} {base - 50 * s} L{x - 34 * s} {base - 50 * s} L{x - 34 * s} {base - 80 * s}", None,
-                   stroke=P.INK, width=20 * s + 6),
+                   stroke=edge(c), width=20 * s + 6),
             S.path(f"M{x - 14 * s} {base - 50 * s} L{x - 34 * s} {base - 50 * s} L{x - 34 * s} {base - 80 * s}", None,
                    stroke=c, width=20 * s),
             S.path(f"M{x + 14 * s} {base - 70 * s} L{x + 32 * s} {base - 70 * s} L{x + 32 * s} {base - 96 * s}", None,
-                   stroke=P.INK, width=18 * s + 6),
+                   stroke=edge(c), width=18 * s + 6),
             S.path(f"M{x + 14 * s} {base - 70 * s} L{x + 32 * s} {base - 70 * s} L{x + 32 * s} {base - 96 * s}", None,
                    stroke=c, width=18 * s)]
 
 
 def pillar(x, base, s, c, broken=False):
     h = (90 if broken else 150) * s
-    e = [S.rect(x - 18 * s, base - h, 36 * s, h, c, 2, stroke=P.INK, width=4),
-         S.rect(x - 26 * s, base - h - 14 * s, 52 * s, 14 * s, P.lighter(c, 0.15), 2, stroke=P.INK, width=4),
-         S.rect(x - 26 * s, base - 12 * s, 52 * s, 12 * s, P.darker(c, 0.1), 2, stroke=P.INK, width=4)]
+    e = [S.rect(x - 18 * s, base - h, 36 * s, h, c, 2, stroke=edge(c), width=4),
+         S.rect(x - 26 * s, base - h - 14 * s, 52 * s, 14 * s, P.lighter(c, 0.15), 2, stroke=edge(c), width=4),
+         S.rect(x - 26 * s, base - 12 * s, 52 * s, 12 * s, P.darker(c, 0.1), 2, stroke=edge(c), width=4)]
     for i in (-8, 0, 8):
         e.append(S.path(f"M{x + i * s} {base - h + 4} L{x + i * s} {base - 14 * s}", None, stroke=P.darker(c, 0.2),
                         width=3))
@@ -115,28 +122,28 @@ def pillar(x, base, s, c, broken=False):
 
 
 def tower(x, base, s, c):
-    return [S.rect(x - 24 * s, base - 180 * s, 48 * s, 180 * s, c, 4, stroke=P.INK, width=4),
+    return [S.rect(x - 24 * s, base - 180 * s, 48 * s, 180 * s, c, 4, stroke=edge(c), width=4),
             S.polygon([(x - 32 * s, base - 180 * s), (x, base - 250 * s), (x + 32 * s, base - 180 * s)], P.TEAL,
-                      stroke=P.INK, width=4),
-            S.rect(x - 8 * s, base - 150 * s, 16 * s, 24 * s, P.GOLD_LIGHT, 8 * s, stroke=P.INK, width=3),
-            S.rect(x - 8 * s, base - 90 * s, 16 * s, 24 * s, P.GOLD_LIGHT, 8 * s, stroke=P.INK, width=3)]
+                      stroke=edge(c), width=4),
+            S.rect(x - 8 * s, base - 150 * s, 16 * s, 24 * s, P.GOLD_LIGHT, 8 * s, stroke=edge(c), width=3),
+            S.rect(x - 8 * s, base - 90 * s, 16 * s, 24 * s, P.GOLD_LIGHT, 8 * s, stroke=edge(c), width=3)]
 
 
 def spike(x, base, s, c):
-    return [S.polygon([(x - 26 * s, base), (x - 4 * s, base - 140 * s), (x + 24 * s, base)], c, stroke=P.INK, width=4),
+    return [S.polygon([(x - 26 * s, base), (x - 4 * s, base - 140 * s), (x + 24 * s, base)], c, stroke=edge(c), width=4),
             S.polygon([(x - 4 * s, base - 140 * s), (x + 4 * s, base - 60 * s), (x + 24 * s, base)], P.lighter(c, 0.3))]
 
 
 def stalagmite(x, base, s, c):
     return [S.polygon([(x - 30 * s, base), (x - 6 * s, base - 120 * s), (x + 6 * s, base - 116 * s), (x + 30 * s, base)],
-                      c, stroke=P.INK, width=4),
+                      c, stroke=edge(c), width=4),
             S.polygon([(x + 8 * s, base - 40 * s), (x + 14 * s, base - 70 * s), (x + 22 * s, base - 40 * s)], P.PURPLE,
-                      stroke=P.INK, width=3)]
+                      stroke=edge(c), width=3)]
 
 
 def volcano(x, base, s, c):
     return [S.polygon([(x - 160 * s, base), (x - 40 * s, base - 200 * s), (x + 40 * s, base - 200 * s), (x + 160 * s, base)],
-                      c, stroke=P.INK, width=4),
+                      c, stroke=edge(c), width=4),
             S.path(f"M{x - 40 * s} {base - 200 * s} Q{x - 30 * s} {base - 150 * s} {x - 50 * s} {base - 100 * s} "
                    f"L{x - 30 * s} {base - 100 * s} Q{x} {base - 160 * s} {x + 40 * s} {base - 200 * s} Z", P.ORANGE),
             S.circle(x, base - 230 * s, 26 * s, "#5a4a50", opacity=0.7), S.circle(x + 30 * s, base - 270 * s, 34 * s,
@@ -145,7 +152,7 @@ def volcano(x, base, s, c):
 
 def glow_tree(x, base, s, c):
     return [S.path(f"M{x - 10 * s} {base} Q{x - 4 * s} {base - 80 * s} {x - 30 * s} {base - 130 * s} M{x} {base - 70 * s} "
-                   f"Q{x + 20 * s} {base - 110 * s} {x + 40 * s} {base - 120 * s}", None, stroke=P.INK, width=16 * s + 6),
+                   f"Q{x + 20 * s} {base - 110 * s} {x + 40 * s} {base - 120 * s}", None, stroke=edge(c), width=16 * s + 6),
             S.path(f"M{x - 10 * s} {base} Q{x - 4 * s} {base - 80 * s} {x - 30 * s} {base - 130 * s} M{x} {base - 70 * s} "
                    f"Q{x + 20 * s} {base - 110 * s} {x + 40 * s} {base - 120 * s}", None, stroke="#3a2a4a", width=16 * s),
             S.circle(x - 30 * s, base - 140 * s, 20 * s, "#6affd8", opacity=0.85),
@@ -155,7 +162,7 @@ def glow_tree(x, base, s, c):
 
 def mesa(x, base, s, c):
     return [S.polygon([(x - 150 * s, base), (x - 110 * s, base - 160 * s), (x + 100 * s, base - 160 * s), (x + 140 * s, base)],
-                      c, stroke=P.INK, width=4),
+                      c, stroke=edge(c), width=4),
             S.path(f"M{x - 120 * s} {base - 110 * s} L{x + 118 * s} {base - 110 * s} M{x - 132 * s} {base - 60 * s} "
                    f"L{x + 126 * s} {base - 60 * s}", None, stroke=P.darker(c, 0.2), width=6)]
 
@@ -163,7 +170,7 @@ def mesa(x, base, s, c):
 def arch(x, base, s, c):
     return [S.path(f"M{x - 80 * s} {base} L{x - 80 * s} {base - 130 * s} Q{x} {base - 210 * s} {x + 80 * s} {base - 130 * s} "
                    f"L{x + 80 * s} {base} L{x + 46 * s} {base} L{x + 46 * s} {base - 120 * s} Q{x} {base - 170 * s} "
-                   f"{x - 46 * s} {base - 120 * s} L{x - 46 * s} {base} Z", c, stroke=P.INK, width=4),
+                   f"{x - 46 * s} {base - 120 * s} L{x - 46 * s} {base} Z", c, stroke=edge(c), width=4),
             S.path(f"M{x - 80 * s} {base - 130 * s} Q{x - 60 * s} {base - 160 * s} {x - 30 * s} {base - 170 * s}", None,
                    stroke=P.GREEN, width=10, opacity=0.8)]
 
@@ -172,23 +179,23 @@ def dead_tree(x, base, s, c):
     d = (f"M{x} {base} L{x - 4 * s} {base - 90 * s} L{x - 40 * s} {base - 130 * s} M{x - 3 * s} {base - 70 * s} "
          f"L{x + 36 * s} {base - 110 * s} L{x + 50 * s} {base - 108 * s} M{x - 22 * s} {base - 110 * s} L{x - 20 * s} "
          f"{base - 146 * s}")
-    return [S.path(d, None, stroke=P.INK, width=16 * s + 6), S.path(d, None, stroke=c, width=16 * s)]
+    return [S.path(d, None, stroke=edge(c), width=16 * s + 6), S.path(d, None, stroke=c, width=16 * s)]
 
 
 def vine(x, base, s, c):
     e = [S.path(f"M{x} {base} Q{x - 30 * s} {base - 80 * s} {x + 10 * s} {base - 160 * s} Q{x + 40 * s} {base - 220 * s} "
-                f"{x} {base - 260 * s}", None, stroke=P.INK, width=14 * s + 6),
+                f"{x} {base - 260 * s}", None, stroke=edge(c), width=14 * s + 6),
          S.path(f"M{x} {base} Q{x - 30 * s} {base - 80 * s} {x + 10 * s} {base - 160 * s} Q{x + 40 * s} {base - 220 * s} "
                 f"{x} {base - 260 * s}", None, stroke=c, width=14 * s)]
     for i, (dx, dy) in enumerate(((-18, 60), (14, 130), (22, 200), (-6, 240))):
-        e.append(S.ellipse(x + dx * s, base - dy * s, 16 * s, 9 * s, P.lighter(c, 0.15), stroke=P.INK, width=3))
+        e.append(S.ellipse(x + dx * s, base - dy * s, 16 * s, 9 * s, P.lighter(c, 0.15), stroke=edge(c), width=3))
         if i % 2 == 0:
-            e.append(S.circle(x + dx * s + 14 * s, base - dy * s - 8 * s, 8 * s, "#ff6aa8", stroke=P.INK, width=3))
+            e.append(S.circle(x + dx * s + 14 * s, base - dy * s - 8 * s, 8 * s, "#ff6aa8", stroke=edge(c), width=3))
     return e
 
 
 def hill(x, base, s, c):
-    return [S.ellipse(x, base, 150 * s, 80 * s, c, stroke=P.INK, width=4),
+    return [S.ellipse(x, base, 150 * s, 80 * s, c, stroke=edge(c), width=4),
             S.ellipse(x - 40 * s, base - 40 * s, 40 * s, 14 * s, P.lighter(c, 0.2), opacity=0.6)]
 
 
@@ -214,8 +221,9 @@ def sky_layer(name, t, rng):
     if name == "Cave":
         for i in range(10):
             x = (i + 0.5) * W / 10 + rng.uniform(-30, 30)
-            e += wrapped(lambda px: [S.polygon([(px - 40, 0), (px, rng.uniform(120, 260)), (px + 40, 0)], "#3a3458",
-                                               stroke=P.INK, width=4)], x, 40)
+            depth = rng.uniform(120, 260)
+            e += wrapped(lambda px: [S.polygon([(px - 40, 0), (px, depth), (px + 40, 0)], "#3a3458",
+                                               stroke=edge("#3a3458"), width=4)], x, 40)
     elif dark:
         for i in range(40):
             x, y = rng.uniform(0, W), rng.uniform(0, height * 0.7)

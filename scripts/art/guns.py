@@ -231,7 +231,7 @@ def icon(type_name, tier):
 
 # Held guns: 1 gun unit is this many world units; the pictures have the 100 pixels a world
 # unit of every world sprite, so that they show at their size without scaling.
-HELD_UNITS_PER_GUN_UNIT = 0.0085
+HELD_UNITS_PER_GUN_UNIT = 0.0075
 HELD_PIXELS_PER_UNIT = 100.0
 
 

@@ -1,5 +1,7 @@
 #include "contact_sheet.h"
 
+#include "sheet_drawing.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -38,15 +40,6 @@ constexpr Color kText{0.92f, 0.93f, 0.96f, 1.0f};
 constexpr Color kTitle{1.0f, 0.85f, 0.45f, 1.0f};
 constexpr Color kFailure{0.95f, 0.2f, 0.2f, 1.0f};
 
-// An output rectangle from its top-left corner (y down) as the painter's corner order.
-Quad Corners(float a_x, float a_y, float a_w, float a_h) {
-  return {Vec2{a_x, a_y + a_h}, Vec2{a_x + a_w, a_y + a_h}, Vec2{a_x + a_w, a_y}, Vec2{a_x, a_y}};
-}
-
-void Fill(Painter& a_painter, float a_x, float a_y, float a_w, float a_h, Color a_color) {
-  a_painter.FillQuad(Corners(a_x, a_y, a_w, a_h), a_color);
-}
-
 void Checker(Painter& a_painter, float a_x, float a_y, float a_size) {
   const int squares = 8;
   const float step = a_size / squares;
@@ -65,24 +58,6 @@ void Cross(Painter& a_painter, float a_x, float a_y, float a_size) {
   }
 }
 
-// One line of text with its top-left at (x, y), cut at a_width pixels.
-void Label(Painter& a_painter, const std::string& a_text, float a_x, float a_y, float a_width, int a_size, Color a_color,
-           engine::FontWeight a_weight = engine::FontWeight::Regular) {
-  engine::FontLibrary& fonts = engine::FontLibrary::Shared();
-  float pen = a_x;
-  for (const char c : a_text) {
-    const engine::Glyph* glyph = fonts.GetGlyph(a_weight, a_size, static_cast<unsigned char>(c));
-    if (!glyph) return;
-    if (pen + glyph->advance > a_x + a_width) return;
-    if (glyph->texture) {
-      const float w = static_cast<float>(glyph->texture->Width());
-      const float h = static_cast<float>(glyph->texture->Height());
-      a_painter.DrawTexture(glyph->texture, {0, 0, w, h}, Corners(pen + glyph->offsetX, a_y, w, h), a_color);
-    }
-    pen += static_cast<float>(glyph->advance);
-  }
-}
-
 // Draws a sprite fitted into a square cell at (x, y); false when it did not load.
 bool DrawFitted(Painter& a_painter, const engine::SpritePtr& a_sprite, float a_x, float a_y, float a_size, bool a_enlarge) {
   if (!a_sprite) return false;
@@ -92,8 +67,7 @@ bool DrawFitted(Painter& a_painter, const engine::SpritePtr& a_sprite, float a_x
   if (!a_enlarge) scale = std::min(scale, 1.0f);
   const float dw = w * scale;
   const float dh = h * scale;
-  a_painter.DrawTexture(a_sprite->texture, a_sprite->rect,
-                        Corners(a_x + (a_size - dw) * 0.5f, a_y + (a_size - dh) * 0.5f, dw, dh), Color::White());
+  DrawSprite(a_painter, a_sprite, a_x + (a_size - dw) * 0.5f, a_y + (a_size - dh) * 0.5f, dw, dh);
   return true;
 }
 
@@ -133,79 +107,7 @@ std::string FolderOf(const std::string& a_address) { return fs::path(a_address).
 
 std::string NameOf(const std::string& a_address) { return fs::path(a_address).stem().string(); }
 
-bool Save(engine::OffscreenTarget& a_target, const fs::path& a_output) {
-  const engine::SurfacePtr pixels = a_target.GetPainter().Capture();
-  if (!pixels) return false;
-  std::error_code error;
-  if (a_output.has_parent_path()) fs::create_directories(a_output.parent_path(), error);
-  return engine::SavePng(*pixels, a_output.string());
-}
-
 // ---- skeletons -------------------------------------------------------------------------
-
-struct PosedDraw {
-  engine::SpritePtr sprite;
-  engine::Affine2 world;
-  Vec2 size;
-  Color color;
-};
-
-std::vector<PosedDraw> Pose(const engine::Skeleton& a_skeleton, const SheetOptions& a_options, std::set<std::string>& o_failed) {
-  std::vector<PosedDraw> draws;
-  for (const engine::Slot& slot : a_skeleton.Slots()) {
-    const engine::AttachmentData* attachment = a_skeleton.AttachmentOf(slot);
-    if (!attachment || attachment->sprite.empty()) continue;
-    const engine::Bone& bone = a_skeleton.Bones()[static_cast<std::size_t>(slot.data->bone)];
-    PosedDraw draw;
-    draw.sprite = engine::SpriteCache::Shared().Load(attachment->sprite);
-    if (!draw.sprite) o_failed.insert(attachment->sprite);
-    draw.world = bone.world * engine::Affine2::FromTRS({attachment->x, attachment->y}, attachment->rotation,
-                                                       {attachment->scaleX, attachment->scaleY});
-    draw.size = {attachment->width, attachment->height};
-    draw.color = slot.color;
-    draws.push_back(std::move(draw));
-  }
-  if (const engine::Bone* bone = a_options.holdBone.empty() ? nullptr : a_skeleton.FindBone(a_options.holdBone)) {
-    PosedDraw held;
-    held.sprite = engine::SpriteCache::Shared().Load(a_options.holdPicture);
-    if (held.sprite) {
-      held.world = engine::Affine2::FromTRS({bone->world.tx, bone->world.ty}, 0.0f, {1.0f, 1.0f});
-      held.size = held.sprite->WorldSize();
-      held.color = Color::White();
-      draws.push_back(std::move(held));
-    } else {
-      o_failed.insert(a_options.holdPicture);
-    }
-  }
-  return draws;
-}
-
-Rect BoundsOf(const std::vector<PosedDraw>& a_draws) {
-  bool any = false;
-  Rect bounds;
-  for (const PosedDraw& draw : a_draws) {
-    const Rect local{-draw.size.x * 0.5f, -draw.size.y * 0.5f, draw.size.x, draw.size.y};
-    const Rect r = engine::Bounds(engine::TransformRect(draw.world, local));
-    if (!any) {
-      bounds = r;
-      any = true;
-    } else {
-      bounds = Rect::FromMinMax({std::min(bounds.x, r.x), std::min(bounds.y, r.y)},
-                                {std::max(bounds.Max().x, r.Max().x), std::max(bounds.Max().y, r.Max().y)});
-    }
-  }
-  return bounds;
-}
-
-// Skeleton space (y up) into a cell: a_unit pixels a unit about the cell's anchor point.
-void Paint(Painter& a_painter, const std::vector<PosedDraw>& a_draws, float a_anchorX, float a_anchorY, float a_unit) {
-  const engine::Affine2 toCell{a_unit, 0.0f, 0.0f, -a_unit, a_anchorX, a_anchorY};
-  for (const PosedDraw& draw : a_draws) {
-    if (!draw.sprite || draw.color.a <= 0.0f) continue;
-    const Rect local{-draw.size.x * 0.5f, -draw.size.y * 0.5f, draw.size.x, draw.size.y};
-    a_painter.DrawTexture(draw.sprite->texture, draw.sprite->rect, engine::TransformRect(toCell * draw.world, local), draw.color);
-  }
-}
 
 // One group of cells under one title: a folder's pictures, a skeleton's skins, or the
 // samples of one animation.
@@ -292,7 +194,10 @@ bool Wanted(const std::string& a_animation, const std::vector<std::string>& a_fi
 }
 
 PosedSkeleton PoseSkeleton(const std::string& a_address, const std::shared_ptr<const engine::SkeletonData>& a_data,
-                           const SheetOptions& a_options, std::set<std::string>& o_failed) {
+                           const SheetOptions& a_sheet, std::set<std::string>& o_failed) {
+  PoseOptions pose;
+  pose.holdBone = a_sheet.holdBone;
+  pose.holdPicture = a_sheet.holdPicture;
   PosedSkeleton result;
   engine::Skeleton skeleton(a_data);
   const std::vector<std::string> skins = SkinsOf(*a_data);
@@ -301,17 +206,17 @@ PosedSkeleton PoseSkeleton(const std::string& a_address, const std::shared_ptr<c
     skeleton.SetSkin(skin == "default" ? "" : skin);
     skeleton.SetToSetupPose();
     skeleton.UpdateWorldTransform();
-    result.cells.push_back({skin, Pose(skeleton, a_options, o_failed)});
+    result.cells.push_back({skin, Pose(skeleton, pose, o_failed)});
   }
   const std::string first = skins.front() == "default" ? "" : skins.front();
   skeleton.SetSkin(first);
   skeleton.SetToSetupPose();
   skeleton.UpdateWorldTransform();
-  result.bounds = BoundsOf(Pose(skeleton, a_options, o_failed));
+  result.bounds = BoundsOf(Pose(skeleton, pose, o_failed));
 
   constexpr float kSamples[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
   for (const engine::AnimationData& animation : a_data->animations) {
-    if (!Wanted(animation.name, a_options.animations)) continue;
+    if (!Wanted(animation.name, a_sheet.animations)) continue;
     result.groups.push_back({animation.name, static_cast<int>(std::size(kSamples))});
     for (const float share : kSamples) {
       engine::AnimationState state(a_data);
@@ -320,7 +225,7 @@ PosedSkeleton PoseSkeleton(const std::string& a_address, const std::shared_ptr<c
       state.Update(animation.duration * share);
       state.Apply(skeleton);
       skeleton.UpdateWorldTransform();
-      result.cells.push_back({fmt::format("{:.2f}s", animation.duration * share), Pose(skeleton, a_options, o_failed)});
+      result.cells.push_back({fmt::format("{:.2f}s", animation.duration * share), Pose(skeleton, pose, o_failed)});
     }
   }
   return result;
@@ -405,7 +310,8 @@ bool WriteSkeletonSheet(const std::vector<std::string>& a_addresses, const Sheet
       const float top = static_cast<float>(layout.cells[cell].second);
       ++cell;
       Checker(painter, x, top, size);
-      Paint(painter, posed.draws, x + size * 0.5f - b.Center().x * unit, top + size * 0.5f + b.Center().y * unit, unit);
+      const engine::Affine2 toCell{unit, 0.0f, 0.0f, -unit, x + size * 0.5f - b.Center().x * unit, top + size * 0.5f + b.Center().y * unit};
+      Paint(painter, posed.draws, toCell);
       Label(painter, posed.label, x, top + size + 1, size, kLabelSize, kText);
     }
   }

@@ -2,10 +2,12 @@
 //
 //   orvane_contact_sheet [--skeletons [--animations NAME,...] [--hold BONE=PICTURE]]
 //                        [--out FILE] [--cell PIXELS] [--columns N] [--enlarge] [FOLDER ...]
+//   orvane_contact_sheet --stages [--out FILE] [ENVIRONMENT ...]
 //
-// FOLDER (or a single file) is relative to the assets folder ($ORVANE_ASSETS or the source tree's assets/);
-// the default is every picture under _OrvaneVisual, or every skeleton under
-// _OrvaneVisual/Skeletons with --skeletons. Exit status 0 when everything loaded, 1 when a
+// FOLDER (or a single file) is relative to the assets folder ($ORVANE_ASSETS or the source
+// tree's assets/); the default is every picture under _OrvaneVisual, or every skeleton under
+// _OrvaneVisual/Skeletons with --skeletons. --stages draws a battle preview per environment
+// (all of them by default). Exit status 0 when everything loaded, 1 when a
 // picture or skeleton failed (the sheet is still written), 2 on bad arguments or no sheet.
 
 #include <algorithm>
@@ -15,12 +17,14 @@
 #include <vector>
 
 #include "contact_sheet.h"
+#include "stage_preview.h"
 
 namespace {
 
 void Usage() {
   std::puts("usage: orvane_contact_sheet [--skeletons [--animations NAME,...] [--hold BONE=PICTURE]] [--out FILE]\n"
-            "                            [--cell PIXELS] [--columns N] [--enlarge] [FOLDER ...]");
+            "                            [--cell PIXELS] [--columns N] [--enlarge] [FOLDER ...]\n"
+            "       orvane_contact_sheet --stages [--out FILE] [ENVIRONMENT ...]");
 }
 
 bool ReadCount(const char* a_text, int a_min, int a_max, int& o_value) {
@@ -36,6 +40,7 @@ bool ReadCount(const char* a_text, int a_min, int a_max, int& o_value) {
 int main(int a_argc, char** a_argv) {
   tools::SheetOptions options;
   bool skeletons = false;
+  bool stages = false;
   std::string output;
   std::vector<std::string> folders;
   for (int i = 1; i < a_argc; ++i) {
@@ -43,6 +48,8 @@ int main(int a_argc, char** a_argv) {
     const bool hasValue = i + 1 < a_argc;
     if (arg == "--skeletons") {
       skeletons = true;
+    } else if (arg == "--stages") {
+      stages = true;
     } else if (arg == "--enlarge") {
       options.enlarge = true;
     } else if (arg == "--animations" && hasValue) {
@@ -76,6 +83,13 @@ int main(int a_argc, char** a_argv) {
       Usage();
       return 2;
     }
+  }
+  if (stages) {
+    if (output.empty()) output = "contact_sheet_stages.png";
+    int failed = 0;
+    if (!tools::WriteStagePreviews(folders, output, failed)) return 2;
+    std::printf("Stage previews drawn into %s; %d pictures failed to load.\n", output.c_str(), failed);
+    return failed > 0 ? 1 : 0;
   }
   if (folders.empty()) folders.push_back(skeletons ? "_OrvaneVisual/Skeletons" : "_OrvaneVisual");
   if (output.empty()) output = skeletons ? "contact_sheet_skeletons.png" : "contact_sheet.png";
