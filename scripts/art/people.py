@@ -348,7 +348,7 @@ def skin_sheet(L, rarity):
     picture = S.Picture(288, 216)
     picture.add(S.circle(144, 120, 92, P.rarity(rarity), opacity=0.4))
     picture.add(S.ellipse(144, 206, 70, 8, P.SHADOW, opacity=0.2))
-    picture.add(S.group(bust(L), transform="translate(72 6) scale(1.42)"))
+    picture.add(S.group(bust(L), transform="translate(79 26) scale(1.3)"))
     return picture
 
 
