@@ -9,6 +9,7 @@ Each creature is a rig: its parts (pictures with the point they turn about) and 
 and slots; skeletons.py writes the skeleton files from the rigs and the animations.
 """
 
+from . import data
 from . import palette as P
 from . import svg as S
 from . import themes
@@ -357,7 +358,7 @@ def build(out, visual_templates):
             drawings = enemy_drawings(kind, t)
             for part_name, (part, _) in parts.items():
                 out.picture(f"{folder}/{part_name}", part.picture(drawings[part_name]))
-    for skin in ("1", "2", "3", "4", "5", "6", "7", "8", "9"):
+    for skin in data.PET_SKINS:
         drawings = pet_drawings(skin)
         for part_name, (part, _) in PET.items():
             out.picture(f"{PET_FOLDER}/{skin}/{part_name}", part.picture(drawings[part_name]))

@@ -352,7 +352,8 @@ def skin_sheet(L, rarity):
     return picture
 
 
-def skin_text_icon(L):
+def face_icon(L):
+    """The head alone, as the 64 x 64 text icon of a skin or a partner."""
     picture = S.Picture(64, 64, view=(-14, -14, 128, 128))
     picture.add(head(L))
     return picture
@@ -396,12 +397,6 @@ def partner_small(L, rarity):
     return picture
 
 
-def partner_text_icon(L):
-    picture = S.Picture(64, 64, view=(-14, -14, 128, 128))
-    picture.add(head(L))
-    return picture
-
-
 def skin_look(skin_id):
     return SKINS.get(skin_id) or fallback_look(skin_id)
 
@@ -419,9 +414,9 @@ def build(out, skins, partners):
         out.picture(f"{SKINS_FOLDER}/USKIN_{skin_id}", skin_sheet(L, rarity))
         for name in PARTS:
             out.picture(f"{SKINS_FOLDER}/USKIN_{skin_id}/{name}", part_picture(name, L))
-        out.picture(f"_OrvaneVisual/ART/2D/TextIcons/TEXT_ICONS_ATLAS/UNIT_{skin_id}", skin_text_icon(L))
+        out.picture(f"_OrvaneVisual/ART/2D/TextIcons/TEXT_ICONS_ATLAS/UNIT_{skin_id}", face_icon(L))
     for partner_id, rarity in partners:
         L = partner_look(partner_id)
         out.picture(f"_OrvaneVisual/ART/2D/Partners/L/{partner_id}", partner_large(L, rarity))
         out.picture(f"_OrvaneVisual/ART/2D/Partners/S/{partner_id}", partner_small(L, rarity))
-        out.picture(f"_OrvaneVisual/ART/2D/TextIcons/TEXT_ICONS_ATLAS/PARTNER_{partner_id}", partner_text_icon(L))
+        out.picture(f"_OrvaneVisual/ART/2D/TextIcons/TEXT_ICONS_ATLAS/PARTNER_{partner_id}", face_icon(L))

@@ -16,7 +16,7 @@ slots, skins and the animations the game plays by name.
 
 import json
 
-from . import creatures, people, vfx
+from . import creatures, data, people, vfx
 
 SKELETONS = "_OrvaneVisual/Skeletons"
 SKINS_ADDRESS = "Assets/_OrvaneVisual/ART/Ironvale/characters/skins"
@@ -233,7 +233,7 @@ def pet_skeleton():
     def skin(name):
         return lambda part_name: f"Assets/{creatures.PET_FOLDER}/{name}/{part_name}.png"
 
-    skeleton = rig_skeleton(parts, bones, slots, skin("1"), {name: skin(name) for name in creatures_pet_skins()})
+    skeleton = rig_skeleton(parts, bones, slots, skin(data.PET_SKINS[0]), {name: skin(name) for name in data.PET_SKINS})
     skeleton["animations"] = {
         "idle": {"bones": {"body": {"translate": move((0, 0, 0), (0.5, 0, 0.06), (1.0, 0, 0))},
                            "wing": {"rotate": rotate((0, 0), (0.25, 22), (0.5, 0), (0.75, 22), (1.0, 0))},
@@ -246,10 +246,6 @@ def pet_skeleton():
                            "tail": {"rotate": rotate((0, 6), (0.2, -8), (0.4, 6))}}},
     }
     return skeleton
-
-
-def creatures_pet_skins():
-    return [str(i) for i in range(1, 10)]
 
 
 # ---- effects ----------------------------------------------------------------------------------

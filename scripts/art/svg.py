@@ -50,10 +50,6 @@ def polyline(points, stroke, width, **style):
     return f'<polyline points="{_points(points)}" {_style(None, stroke, width, **style)}/>'
 
 
-def line(x1, y1, x2, y2, stroke, width, **style):
-    return polyline([(x1, y1), (x2, y2)], stroke, width, **style)
-
-
 def path(d, fill=None, **style):
     return f'<path d="{d}" {_style(fill, **style)}/>'
 
@@ -86,11 +82,6 @@ def star_points(cx, cy, outer, inner, count=5, start=-90.0):
         angle = math.radians(start + i * 180.0 / count)
         points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
     return points
-
-
-def regular_points(cx, cy, radius, count, start=-90.0):
-    return [(cx + radius * math.cos(math.radians(start + i * 360.0 / count)),
-             cy + radius * math.sin(math.radians(start + i * 360.0 / count))) for i in range(count)]
 
 
 def gear_points(cx, cy, outer, inner, teeth):

@@ -202,6 +202,37 @@ def reset():
             S.polygon([(4, 22), (18, 36), (26, 18)], P.WHITE, stroke=P.INK, width=3)]
 
 
+def speaker(on):
+    e = [S.path("M10 24 L22 24 L36 12 L36 52 L22 40 L10 40 Z", **G.o(P.WHITE))]
+    if on:
+        e += [S.path(S.arc_path(36, 32, 10, -50, 50), None, stroke=P.INK, width=9),
+              S.path(S.arc_path(36, 32, 10, -50, 50), None, stroke=P.WHITE, width=4),
+              S.path(S.arc_path(36, 32, 20, -50, 50), None, stroke=P.INK, width=9),
+              S.path(S.arc_path(36, 32, 20, -50, 50), None, stroke=P.WHITE, width=4)]
+    return e
+
+
+def note():
+    return [S.path("M24 46 L24 12 L52 6 L52 40", None, stroke=P.INK, width=10),
+            S.path("M24 46 L24 12 L52 6 L52 40", None, stroke=P.WHITE, width=5),
+            S.ellipse(18, 46, 9, 7, **G.o(P.WHITE)), S.ellipse(46, 40, 9, 7, **G.o(P.WHITE))]
+
+
+def vibration():
+    return [S.rect(20, 8, 24, 46, rx=6, **G.o(P.WHITE)), S.rect(25, 14, 14, 30, P.INK_SOFT, 3),
+            S.path("M12 20 L8 26 L12 32 L8 38 M52 20 L56 26 L52 32 L56 38", None, stroke=P.INK, width=7),
+            S.path("M12 20 L8 26 L12 32 L8 38 M52 20 L56 26 L52 32 L56 38", None, stroke=P.WHITE, width=3)]
+
+
+def crossed(glyph):
+    return glyph + [S.path("M10 54 L54 10", None, stroke=P.INK, width=12), S.path("M10 54 L54 10", None, stroke=P.RED, width=6)]
+
+
+SETTINGS = {"sound_on": (lambda: speaker(True), P.BLUE), "sound_off": (lambda: crossed(speaker(False)), "#8a90a2"),
+            "music_on": (note, P.PURPLE), "music_off": (lambda: crossed(note()), "#8a90a2"),
+            "vibration_on": (vibration, P.TEAL), "vibration_off": (lambda: crossed(vibration()), "#8a90a2")}
+
+
 MENU = {
     "merge": (G.merge_arrows, P.BLUE_DARK), "forge": (G.anvil, P.ORANGE), "upgrades": (G.up_arrow, P.GREEN),
     "artifacts": (G.orb, P.PURPLE), "partners": (lambda: G.medal(P.rarity(2)), P.BLUE), "pet": (G.paw, P.PINK),
@@ -252,3 +283,5 @@ def build(out):
     out.picture(f"{KIT}/forge/scan_line", scan_line())
     for name, (glyph, color) in MENU.items():
         out.picture(f"{KIT}/menu/{name}", menu_icon(glyph(), color))
+    for name, (glyph, color) in SETTINGS.items():
+        out.picture(f"{KIT}/settings/{name}", round_button(glyph(), color))
