@@ -157,11 +157,13 @@ FlowLayout Flow(const std::vector<Group>& a_groups, int a_columns, int a_cell) {
 
 void DrawTitles(Painter& a_painter, const FlowLayout& a_layout) {
   for (const FlowLayout::Title& title : a_layout.titles) {
-    // Narrow groups show the end of their title, which tells them apart.
+    // Narrow groups of pictures show the end of their folder's path, which tells them apart.
     std::string text = title.text;
-    if (text.starts_with("Assets/")) text.erase(0, 7);
-    const std::size_t fits = static_cast<std::size_t>(std::max(4, title.width / 8));
-    if (text.size() > fits) text = ".." + text.substr(text.size() - fits + 2);
+    if (text.starts_with("Assets/")) {
+      text.erase(0, 7);
+      const std::size_t fits = static_cast<std::size_t>(std::max(4, title.width / 8));
+      if (text.size() > fits) text = ".." + text.substr(text.size() - fits + 2);
+    }
     Label(a_painter, text, static_cast<float>(title.x + 4), static_cast<float>(title.y + 4), static_cast<float>(title.width - 6),
           kTitleSize, kTitle, engine::FontWeight::Bold);
   }
@@ -201,12 +203,16 @@ PosedSkeleton PoseSkeleton(const std::string& a_address, const std::shared_ptr<c
   PosedSkeleton result;
   engine::Skeleton skeleton(a_data);
   const std::vector<std::string> skins = SkinsOf(*a_data);
-  result.groups.push_back({NameOf(a_address) + " skins", static_cast<int>(skins.size())});
+  const std::string name = NameOf(a_address);
+  result.groups.push_back({name, static_cast<int>(skins.size())});
   for (const std::string& skin : skins) {
     skeleton.SetSkin(skin == "default" ? "" : skin);
     skeleton.SetToSetupPose();
     skeleton.UpdateWorldTransform();
-    result.cells.push_back({skin, Pose(skeleton, pose, o_failed)});
+    // A skeleton without skins of its own is labelled by its name, which tells it apart.
+    std::string label = skin;
+    if (skin == "default") label = name.starts_with("Enemy_") ? name.substr(6) : name;
+    result.cells.push_back({label, Pose(skeleton, pose, o_failed)});
   }
   const std::string first = skins.front() == "default" ? "" : skins.front();
   skeleton.SetSkin(first);
