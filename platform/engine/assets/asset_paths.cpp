@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPrefix = "Assets/";
-constexpr std::string_view kAtlasSuffix = ".spriteatlasv2";
+// The sprites of an atlas or of a sheet picture lie in the folder named after it.
+constexpr std::string_view kSheetSuffixes[] = {".spriteatlasv2", ".png", ".svg"};
 
 std::filesystem::path& RootStorage() {
   static std::filesystem::path root = [] {
@@ -47,7 +48,12 @@ std::filesystem::path AssetPaths::Resolve(std::string_view a_address) {
   std::string atlas;
   std::string name;
   if (SplitAtlasAddress(rest, atlas, name)) {
-    if (atlas.ends_with(kAtlasSuffix)) atlas.resize(atlas.size() - kAtlasSuffix.size());
+    for (std::string_view suffix : kSheetSuffixes) {
+      if (atlas.ends_with(suffix)) {
+        atlas.resize(atlas.size() - suffix.size());
+        break;
+      }
+    }
     relative = atlas + "/" + name;
   } else {
     relative = std::string(rest);

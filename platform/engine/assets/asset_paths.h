@@ -6,7 +6,9 @@
 //   "Assets/_OrvaneVisual/ART/2D/Partners/L/P1.png" is <assets>/_OrvaneVisual/ART/2D/Partners/L/P1.png.
 //   Addresses without the prefix are taken as already relative to the assets folder.
 // - A sprite inside an atlas, "<dir>/<ATLAS>.spriteatlasv2[<name>]", is the picture <name>
-//   in the folder <dir>/<ATLAS>/.
+//   in the folder <dir>/<ATLAS>/. A sprite inside a sheet picture, "<dir>/<SHEET>.png[<name>]"
+//   (what a skeleton draws once its sheet is swapped for a skin's picture), is the picture
+//   <name> in the folder <dir>/<SHEET>/ beside the sheet.
 // - A picture named ".png" may be shipped as ".svg" beside it; FindFile tries both.
 // - Addresses of scene object templates (".prefab") name builder functions, not files.
 // The assets folder is $ORVANE_ASSETS when set, else the folder the build was made from.

@@ -17,6 +17,7 @@ TEST(AssetPathsTest, AddressesMapUnderTheRoot) {
       {"configs/stages.json", "/data/assets/configs/stages.json"},
       {"Assets/_OrvaneVisual/ART/2D/RaidIcons/RAID_ICONS_ATLAS.spriteatlasv2[T_Icon_RAID_XP]",
        "/data/assets/_OrvaneVisual/ART/2D/RaidIcons/RAID_ICONS_ATLAS/T_Icon_RAID_XP"},
+      {"Assets/skins/USKIN_3.png[head]", "/data/assets/skins/USKIN_3/head"},
       {"Assets/a/./b.png", "/data/assets/a/b.png"},
       {"Assets/../etc/passwd", ""},
       {"/etc/passwd", ""},
