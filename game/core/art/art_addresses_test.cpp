@@ -164,8 +164,8 @@ TEST(ArtAddressesTest, EveryAddressTheTablesNameIsAReadablePicture) {
     pictures.Expect("partner illustration", std::string(Path::PARTNERS_FOLDER) + "L/" + partner.id + ".png");
     pictures.Expect("partner card", std::string(Path::PARTNERS_FOLDER) + "S/" + partner.id + ".png");
   }
-  for (const MissionGeneratorData& mission : tables.missions.data.value_or(std::vector<MissionGeneratorData>{})) {
-    pictures.Expect("mission icon", std::string(Path::MISSIONS_ICONS_ATLAS) + "[" + mission.id + "]");
+  for (const auto& mission : tables.missions.data.value_or(std::vector<std::shared_ptr<Ferrule::MissionGeneratorData>>{})) {
+    pictures.Expect("mission icon", std::string(Path::MISSIONS_ICONS_ATLAS) + "[" + mission->id + "]");
   }
   const auto raids = tables.stages.GetRaidGenerators();
   ASSERT_TRUE(raids && !raids->empty());
