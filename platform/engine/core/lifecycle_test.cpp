@@ -116,5 +116,33 @@ TEST_F(LifecycleTest, ReparentKeepsWorldPlacement) {
   EXPECT_FLOAT_EQ(b->GetTransform().Position().x, 1.0f);
 }
 
+// A destroy hook that looks for another object while its own scene is being replaced or
+// unloaded (the event hub's teardown does) must find what is left, not crash.
+class LooksUpOnDestroy : public Component {
+ public:
+  static inline int s_found = -1;
+
+ protected:
+  void OnDestroy() override { s_found = FindObjectOfType<Recorder>(true) ? 1 : 0; }
+};
+
+TEST_F(LifecycleTest, DestroyHooksMayLookUpObjectsWhileTheirSceneEnds) {
+  runtime().Scenes().Register(1, "first", [](Scene&) { SceneObject::Create("looker")->AddComponent<LooksUpOnDestroy>(); });
+  runtime().Scenes().Register(2, "second", nullptr);
+  SceneObject* kept = SceneObject::Create("kept");
+  kept->AddComponent<Recorder>();
+  runtime().KeepAcrossLoads(kept);
+
+  ASSERT_TRUE(runtime().Scenes().Load(1));
+  LooksUpOnDestroy::s_found = -1;
+  ASSERT_TRUE(runtime().Scenes().Load(2));
+  EXPECT_EQ(LooksUpOnDestroy::s_found, 1) << "the kept scene is searched while the old one ends";
+
+  ASSERT_TRUE(runtime().Scenes().Load(1));
+  LooksUpOnDestroy::s_found = -1;
+  runtime().Scenes().UnloadAll();
+  EXPECT_NE(LooksUpOnDestroy::s_found, -1) << "the hook ran during the unload";
+}
+
 }  // namespace
 }  // namespace engine

@@ -86,7 +86,14 @@ void SceneManager::Replace(const Entry& a_entry) {
   e_onSceneLoaded.Raise(*m_active);
 }
 
-std::vector<Scene*> SceneManager::Loaded() { return {m_active.get(), m_persistent.get()}; }
+std::vector<Scene*> SceneManager::Loaded() {
+  // While a scene is being replaced or unloaded its slot is empty, and the ending objects'
+  // destroy hooks may still look things up.
+  std::vector<Scene*> loaded;
+  if (m_active) loaded.push_back(m_active.get());
+  if (m_persistent) loaded.push_back(m_persistent.get());
+  return loaded;
+}
 
 void SceneManager::KeepAcrossLoads(SceneObject* a_object) {
   if (!a_object) return;
