@@ -144,5 +144,27 @@ TEST_F(LifecycleTest, DestroyHooksMayLookUpObjectsWhileTheirSceneEnds) {
   EXPECT_NE(LooksUpOnDestroy::s_found, -1) << "the hook ran during the unload";
 }
 
+TEST_F(LifecycleTest, SceneUnloadingComesWhileEveryObjectOfTheSceneIsAlive) {
+  std::vector<std::string> seen;
+  runtime().Scenes().e_onSceneUnloading.Add(this, 1, [&seen](Scene& a_scene) {
+    bool alive = false;
+    for (SceneObject* root : a_scene.Roots()) alive = alive || root->GetComponentInChildren<Recorder>() != nullptr;
+    seen.push_back(a_scene.Name() + (alive ? " with its objects" : " empty"));
+  });
+  runtime().Scenes().Register(1, "first", [](Scene&) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject::Create("child", parent)->AddComponent<Recorder>("c");
+  });
+  runtime().Scenes().Register(2, "second", nullptr);
+  ASSERT_TRUE(runtime().Scenes().Load(1));
+  g_calls.clear();
+  ASSERT_TRUE(runtime().Scenes().Load(2));
+  ASSERT_TRUE(runtime().Scenes().Load(1));
+  runtime().Scenes().UnloadAll();
+  EXPECT_EQ(seen, (Calls{"Untitled empty", "first with its objects", "second empty", "first with its objects",
+                         "KeptAcrossLoads empty"}));
+  runtime().Scenes().e_onSceneUnloading.Remove(this, 1);
+}
+
 }  // namespace
 }  // namespace engine

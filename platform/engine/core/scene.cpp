@@ -79,6 +79,7 @@ void SceneManager::ProcessPendingLoads() {
 
 void SceneManager::Replace(const Entry& a_entry) {
   // The old scene's objects end before the new scene's objects begin.
+  e_onSceneUnloading.Raise(*m_active);
   m_active.reset();
   m_active = std::make_unique<Scene>(a_entry.buildIndex, a_entry.name);
   Runtime::Current().OnSceneReplaced();
@@ -106,6 +107,8 @@ void SceneManager::KeepAcrossLoads(SceneObject* a_object) {
 
 void SceneManager::UnloadAll() {
   m_pending.clear();
+  e_onSceneUnloading.Raise(*m_active);
+  e_onSceneUnloading.Raise(*m_persistent);
   m_active.reset();
   m_persistent.reset();
   m_active = std::make_unique<Scene>(-1, "Untitled");
