@@ -96,16 +96,16 @@ void GameWideEvents::OnAutoMergeEvent(const Ferrule::Item& a_item, engine::Trans
   e_onAutoMerge.Raise(a_item, a_uiPoint);
 }
 
-void GameWideEvents::OnUIAddToCellEvent(UIDropTarget& a_target, UICellItem& a_cellItem) {
+void GameWideEvents::OnUIAddToCellEvent(UIDropTarget* a_target, UICellItem* a_cellItem) {
   e_onUIAddToCell.Raise(a_target, a_cellItem);
 }
 
-void GameWideEvents::OnUIMergeCellEvent(UIDropTarget& a_target, UICellItem& a_cellItem) {
+void GameWideEvents::OnUIMergeCellEvent(UIDropTarget* a_target, UICellItem* a_cellItem) {
   OrvaneStatics::DefaultHapticPlay();
   e_onUIMergeCell.Raise(a_target, a_cellItem);
 }
 
-void GameWideEvents::OnUIRemoveFromCell(UIDropTarget& a_target, UICellItem& a_cellItem) {
+void GameWideEvents::OnUIRemoveFromCell(UIDropTarget* a_target, UICellItem* a_cellItem) {
   e_onUIRemoveFromCell.Raise(a_target, a_cellItem);
 }
 
@@ -132,11 +132,11 @@ void GameWideEvents::OnSwitchBackgroundEvent(const std::string& a_newEnv) { e_on
 
 void GameWideEvents::OnLevelUpEvent(std::int32_t a_newLevel) { e_onPlayerLevelUp.Raise(a_newLevel); }
 
-void GameWideEvents::OnNewUnitInSquadEvent(Unit_Player& a_unit, std::int32_t a_index, const std::string& a_newUnitId) {
+void GameWideEvents::OnNewUnitInSquadEvent(Unit_Player* a_unit, std::int32_t a_index, const std::string& a_newUnitId) {
   e_onNewUnitInSquad.Raise(a_unit, a_index, a_newUnitId);
 }
 
-void GameWideEvents::OnGunDamageUpdateEvent(Gun& a_gun, const mpz_class& a_damage) {
+void GameWideEvents::OnGunDamageUpdateEvent(Gun* a_gun, const mpz_class& a_damage) {
   e_onGunDamageUpdate.Raise(a_gun, a_damage);
 }
 
@@ -150,7 +150,7 @@ void GameWideEvents::OnBigNumChangeEvent(Ferrule::BigNum& a_current, const Ferru
 
 void GameWideEvents::OnMissionUpdateEvent(const Ferrule::MissionData& a_data) { e_onMissionUpdate.Raise(a_data); }
 void GameWideEvents::OnNewMissionsEvent(const Ferrule::PlayerMissionsData& a_data) { e_onNewMissions.Raise(a_data); }
-void GameWideEvents::OnBoostUpdateEvent(const BoostData& a_data) { e_onBoostUpdate.Raise(a_data); }
+void GameWideEvents::OnBoostUpdateEvent(const BoostData* a_data) { e_onBoostUpdate.Raise(a_data); }
 
 void GameWideEvents::OnPurchaseResultEvent(const std::string& a_sku, bool a_result) {
   e_onPurchaseResult.Raise(a_sku, a_result);

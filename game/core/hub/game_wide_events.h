@@ -48,7 +48,7 @@ namespace game {
 class GameWideEvents : public Ferrule::AManager<GameWideEvents> {
  public:
   using CellEvent = HubEvent<const Ferrule::Item&, ECellType, std::int32_t>;
-  using BoardScreenEvent = HubEvent<UIDropTarget&, UICellItem&>;
+  using BoardScreenEvent = HubEvent<UIDropTarget*, UICellItem*>;
 
   // The main game mode has begun play (MainGameMode::Initialized is already true).
   inline static HubEvent<> e_onMainGameModeBeginPlay;
@@ -76,15 +76,15 @@ class GameWideEvents : public Ferrule::AManager<GameWideEvents> {
   inline static HubEvent<const std::string&> e_onSwitchBackground;
   // The player and the squad.
   inline static HubEvent<std::int32_t> e_onPlayerLevelUp;
-  inline static HubEvent<Unit_Player&, std::int32_t, const std::string&> e_onNewUnitInSquad;
-  inline static HubEvent<Gun&, const mpz_class&> e_onGunDamageUpdate;
+  inline static HubEvent<Unit_Player*, std::int32_t, const std::string&> e_onNewUnitInSquad;
+  inline static HubEvent<Gun*, const mpz_class&> e_onGunDamageUpdate;
   // The two stores: (stored item, signed change, new entry) and (stored number, change).
   inline static HubEvent<Ferrule::Item&, std::int32_t, bool> e_onItemChange;
   inline static HubEvent<Ferrule::BigNum&, const Ferrule::BigNum&> e_onBigNumChange;
   // Missions, boosts, offers, ads, idle drop and forge.
   inline static HubEvent<const Ferrule::MissionData&> e_onMissionUpdate;
   inline static HubEvent<const Ferrule::PlayerMissionsData&> e_onNewMissions;
-  inline static HubEvent<const BoostData&> e_onBoostUpdate;
+  inline static HubEvent<const BoostData*> e_onBoostUpdate;
   inline static HubEvent<const std::string&, bool> e_onPurchaseResult;  // (product id, granted)
   inline static HubEvent<const publisher::AdInfo&> e_onAdDisplay;
   inline static HubEvent<double> e_onIdleDrop;  // seconds accrued
@@ -109,9 +109,9 @@ class GameWideEvents : public Ferrule::AManager<GameWideEvents> {
   void OnCellItemUpdate(const Ferrule::Item& a_item, ECellType a_cellType, std::int32_t a_slotIndex);
   void OnNoFreeSlotsEvent(EquipmentData::EType a_equipmentType);
   void OnAutoMergeEvent(const Ferrule::Item& a_item, engine::Transform* a_uiPoint);
-  void OnUIAddToCellEvent(UIDropTarget& a_target, UICellItem& a_cellItem);
-  void OnUIMergeCellEvent(UIDropTarget& a_target, UICellItem& a_cellItem);
-  void OnUIRemoveFromCell(UIDropTarget& a_target, UICellItem& a_cellItem);
+  void OnUIAddToCellEvent(UIDropTarget* a_target, UICellItem* a_cellItem);
+  void OnUIMergeCellEvent(UIDropTarget* a_target, UICellItem* a_cellItem);
+  void OnUIRemoveFromCell(UIDropTarget* a_target, UICellItem* a_cellItem);
   void OnStagePreBeginEvent(IStage& a_stage);
   void OnStageBeginEvent(IStage& a_stage);
   void OnStageEndPlayEvent(IStage& a_stage);
@@ -121,13 +121,13 @@ class GameWideEvents : public Ferrule::AManager<GameWideEvents> {
   void OnStageProgressEvent(const mpz_class& a_current, const mpz_class& a_total);
   void OnSwitchBackgroundEvent(const std::string& a_newEnv);
   void OnLevelUpEvent(std::int32_t a_newLevel);
-  void OnNewUnitInSquadEvent(Unit_Player& a_unit, std::int32_t a_index, const std::string& a_newUnitId);
-  void OnGunDamageUpdateEvent(Gun& a_gun, const mpz_class& a_damage);
+  void OnNewUnitInSquadEvent(Unit_Player* a_unit, std::int32_t a_index, const std::string& a_newUnitId);
+  void OnGunDamageUpdateEvent(Gun* a_gun, const mpz_class& a_damage);
   void OnItemChangeEvent(Ferrule::Item& a_current, std::int32_t a_delta, bool a_newFlag);
   void OnBigNumChangeEvent(Ferrule::BigNum& a_current, const Ferrule::BigNum& a_delta);
   void OnMissionUpdateEvent(const Ferrule::MissionData& a_data);
   void OnNewMissionsEvent(const Ferrule::PlayerMissionsData& a_data);
-  void OnBoostUpdateEvent(const BoostData& a_data);
+  void OnBoostUpdateEvent(const BoostData* a_data);
   void OnPurchaseResultEvent(const std::string& a_sku, bool a_result);
   void OnAdDisplayEvent(const publisher::AdInfo& a_info);
   void OnIdleDropCollectEvent(double a_elapsedSeconds);

@@ -26,7 +26,7 @@ class AttributeSet;
 
 namespace game {
 
-// Carried by the squad's events; only the battle reads them.
+// Carried by the squad's events (never null when raised); only the battle reads them.
 class Unit_Player;
 class Gun;
 
@@ -88,9 +88,9 @@ class IPlayerSquad {
   virtual ~IPlayerSquad() = default;
 
   // After a non-empty unit id was set at a squad position (unit, index, new unit id).
-  engine::Event<Unit_Player&, std::int32_t, const std::string&> e_onNewUnitInSquad;
+  engine::Event<Unit_Player*, std::int32_t, const std::string&> e_onNewUnitInSquad;
   // Each time a squad gun has recomputed its attributes, with its current damage.
-  engine::Event<Gun&, const mpz_class&> e_onGunDamageUpdate;
+  engine::Event<Gun*, const mpz_class&> e_onGunDamageUpdate;
 };
 
 // The record of one floating score number, in the order of its fields.

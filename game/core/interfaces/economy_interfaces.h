@@ -22,7 +22,7 @@ class Transform;
 
 namespace game {
 
-// Carried by events; only the economy reads them.
+// Carried by events (never null when raised); only the economy reads them.
 struct BoostData;
 class UIDropTarget;
 class UICellItem;
@@ -71,7 +71,7 @@ class IBoostsController {
  public:
   virtual ~IBoostsController() = default;
   // After a boost was activated, and on every tick for each active boost.
-  engine::Event<const BoostData&> e_onBoostUpdate;
+  engine::Event<const BoostData*> e_onBoostUpdate;
 
   virtual void BeginPlay() = 0;
   virtual void EndPlay() = 0;
@@ -107,11 +107,11 @@ class IBoardScreen {
  public:
   virtual ~IBoardScreen() = default;
   // After a dragged item was merged into the equal item of the slot.
-  engine::Event<UIDropTarget&, UICellItem&> e_onMerge;
+  engine::Event<UIDropTarget*, UICellItem*> e_onMerge;
   // After an item was placed into an empty slot.
-  engine::Event<UIDropTarget&, UICellItem&> e_onAddToSlot;
+  engine::Event<UIDropTarget*, UICellItem*> e_onAddToSlot;
   // After an item left its slot.
-  engine::Event<UIDropTarget&, UICellItem&> e_onRemoveFromSlot;
+  engine::Event<UIDropTarget*, UICellItem*> e_onRemoveFromSlot;
 };
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/launch/locale_initializer.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/core/scene.h"
 #include "platform/engine/log/log.h"
 
 namespace game {
@@ -52,6 +54,14 @@ void MainGameMode::SuspendSaving(const engine::Object& a_holder) {
 
 void MainGameMode::ResumeSaving(const engine::Object& a_holder) {
   std::erase_if(s_saveSuspenders, [&a_holder](engine::ObjectId a_id) { return a_id == a_holder.Id() || !engine::IsAlive(a_id); });
+}
+
+void MainGameMode::Init() { engine::Runtime::Current().Scenes().e_onSceneUnloading.Add(this, &MainGameMode::OnSceneUnloading); }
+
+void MainGameMode::OnSceneUnloading(engine::Scene& a_scene) {
+  // Children end before their parent, so waiting for this object's own end would find the
+  // controllers gone.
+  if (Owner().GetScene() == &a_scene) EndPlay();
 }
 
 void MainGameMode::OnStart() { StartRoutine(StartingRoutine()); }
@@ -126,6 +136,8 @@ void MainGameMode::InitComponentsReferences() {
 void MainGameMode::OnDestroyRoutine() { EndPlay(); }
 
 void MainGameMode::EndPlay() {
+  if (m_playEnded) return;
+  m_playEnded = true;
   ToggleSubsToPurchases(false);
   e_onEndPlay.Raise();
   s_initialized = false;

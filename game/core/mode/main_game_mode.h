@@ -17,6 +17,9 @@
 // - Saving: Save writes the stores, and once play has begun the board and the boosts, in one
 //   transaction, unless saving is suspended. The stores are also saved when the program
 //   quits (window closed, Ctrl+C, end of a timed run), under the same rule.
+// - End play runs when the mode's scene is unloaded, before any of its objects end, so the
+//   controllers are ended in their order while they are all still there; a mode destroyed
+//   on its own still ends play, reaching the controllers that are left.
 // - A controller is found once, at begin play; one that is missing is logged and every call
 //   on it is skipped.
 
@@ -43,6 +46,10 @@
 #include "platform/engine/core/ref.h"
 #include "platform/engine/events/event.h"
 #include "platform/engine/routines/routine.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace Ferrule {
 class MissionsController;
@@ -140,6 +147,7 @@ class MainGameMode : public Ferrule::AManager<MainGameMode> {
   static Ferrule::BigNum ApplyIncomeMfIfAny(const Ferrule::BigNum& a_num);
 
  protected:
+  void Init() override;
   void OnStart() override;
   void OnDestroyRoutine() override;
   void OnApplicationQuit() override;
@@ -149,6 +157,7 @@ class MainGameMode : public Ferrule::AManager<MainGameMode> {
   engine::Routine StartingRoutine();
   engine::Routine BeginPlayRoutine();
   void EndPlay();
+  void OnSceneUnloading(engine::Scene& a_scene);
   void InitComponentsReferences();
   static std::unique_ptr<Ferrule::ItemStore> LoadItemStore();
   static std::unique_ptr<Ferrule::BigNumStore> LoadBigStore();
@@ -164,6 +173,7 @@ class MainGameMode : public Ferrule::AManager<MainGameMode> {
   inline static bool s_initialized = false;
   inline static std::vector<engine::ObjectId> s_saveSuspenders;
 
+  bool m_playEnded = false;
   std::unique_ptr<Ferrule::ItemStore> m_store;
   std::unique_ptr<Ferrule::BigNumStore> m_bigStore;
   InterfaceRef<IUnitsController> m_units;
