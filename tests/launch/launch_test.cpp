@@ -38,10 +38,10 @@ constexpr int kWidth = engine::Screen::kDefaultWidth;
 constexpr int kHeight = engine::Screen::kDefaultHeight;
 constexpr double kFrame = 1.0 / 30.0;
 
-class LaunchTest : public ::testing::Test {
+class GameLaunchTest : public ::testing::Test {
  protected:
-  LaunchTest() { engine::Screen::SetSize(kWidth, kHeight); }
-  ~LaunchTest() override { EndRun(); }
+  GameLaunchTest() { engine::Screen::SetSize(kWidth, kHeight); }
+  ~GameLaunchTest() override { EndRun(); }
 
   // Starts the program: the configuration root, then the loading scene.
   void Launch() {
@@ -115,7 +115,7 @@ class LaunchTest : public ::testing::Test {
   std::unique_ptr<engine::FrameRenderer> m_renderer;
 };
 
-TEST_F(LaunchTest, TheGameStartsThroughTheLoadingScreenAndTheTransitionIntoTheMainScene) {
+TEST_F(GameLaunchTest, TheGameStartsThroughTheLoadingScreenAndTheTransitionIntoTheMainScene) {
   using engine::testing::ColorNear;
   Launch();
   ASSERT_TRUE(RunUntil([this] { return m_runtime->Clock().unscaledTotal >= 0.6; }, 1.0));
@@ -138,7 +138,7 @@ TEST_F(LaunchTest, TheGameStartsThroughTheLoadingScreenAndTheTransitionIntoTheMa
   EXPECT_TRUE(ColorNear(At(X(540), Y(960)), app::style::kBackdrop)) << "the transition screen has faded out";
 }
 
-TEST_F(LaunchTest, WhatChangedInPlayIsFoundAgainAfterQuittingAndRelaunching) {
+TEST_F(GameLaunchTest, WhatChangedInPlayIsFoundAgainAfterQuittingAndRelaunching) {
   Launch();
   ASSERT_TRUE(RunUntilPlaying());
   const mpz_class softAtStart = game::MainGameMode::GetBigNumAmount(Id::SOFT);
