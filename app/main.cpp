@@ -9,11 +9,12 @@
 
 #include "app/game_loop.h"
 #include "app/options.h"
-#include "app/scenes.h"
+#include "app/scenes/scenes.h"
 #include "app/services_setup.h"
 #include "framework/core/configs.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
+#include "game/core/hub/game_wide_events.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/host/window.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     // The first analytics service is active before the first scene, as the publisher expects.
     publisher::PrimaryAnalyticsComp::Activate();
     game::RegisterConfigTemplates();
+    game::RegisterGameWideEventsTemplate();
     // Every table is read and checked before the first scene: a game whose tables are
     // refused does not start, and says which file and field to mend.
     if (!Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB)) {

@@ -116,5 +116,55 @@ TEST_F(LifecycleTest, ReparentKeepsWorldPlacement) {
   EXPECT_FLOAT_EQ(b->GetTransform().Position().x, 1.0f);
 }
 
+// A destroy hook that looks for another object while its own scene is being replaced or
+// unloaded (the event hub's teardown does) must find what is left, not crash.
+class LooksUpOnDestroy : public Component {
+ public:
+  static inline int s_found = -1;
+
+ protected:
+  void OnDestroy() override { s_found = FindObjectOfType<Recorder>(true) ? 1 : 0; }
+};
+
+TEST_F(LifecycleTest, DestroyHooksMayLookUpObjectsWhileTheirSceneEnds) {
+  runtime().Scenes().Register(1, "first", [](Scene&) { SceneObject::Create("looker")->AddComponent<LooksUpOnDestroy>(); });
+  runtime().Scenes().Register(2, "second", nullptr);
+  SceneObject* kept = SceneObject::Create("kept");
+  kept->AddComponent<Recorder>();
+  runtime().KeepAcrossLoads(kept);
+
+  ASSERT_TRUE(runtime().Scenes().Load(1));
+  LooksUpOnDestroy::s_found = -1;
+  ASSERT_TRUE(runtime().Scenes().Load(2));
+  EXPECT_EQ(LooksUpOnDestroy::s_found, 1) << "the kept scene is searched while the old one ends";
+
+  ASSERT_TRUE(runtime().Scenes().Load(1));
+  LooksUpOnDestroy::s_found = -1;
+  runtime().Scenes().UnloadAll();
+  EXPECT_NE(LooksUpOnDestroy::s_found, -1) << "the hook ran during the unload";
+}
+
+TEST_F(LifecycleTest, SceneUnloadingComesWhileEveryObjectOfTheSceneIsAlive) {
+  std::vector<std::string> seen;
+  runtime().Scenes().e_onSceneUnloading.Add(this, 1, [&seen](Scene& a_scene) {
+    bool alive = false;
+    for (SceneObject* root : a_scene.Roots()) alive = alive || root->GetComponentInChildren<Recorder>() != nullptr;
+    seen.push_back(a_scene.Name() + (alive ? " with its objects" : " empty"));
+  });
+  runtime().Scenes().Register(1, "first", [](Scene&) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject::Create("child", parent)->AddComponent<Recorder>("c");
+  });
+  runtime().Scenes().Register(2, "second", nullptr);
+  ASSERT_TRUE(runtime().Scenes().Load(1));
+  g_calls.clear();
+  ASSERT_TRUE(runtime().Scenes().Load(2));
+  ASSERT_TRUE(runtime().Scenes().Load(1));
+  runtime().Scenes().UnloadAll();
+  EXPECT_EQ(seen, (Calls{"Untitled empty", "first with its objects", "second empty", "first with its objects",
+                         "KeptAcrossLoads empty"}));
+  runtime().Scenes().e_onSceneUnloading.Remove(this, 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -79,6 +79,7 @@ void SceneManager::ProcessPendingLoads() {
 
 void SceneManager::Replace(const Entry& a_entry) {
   // The old scene's objects end before the new scene's objects begin.
+  e_onSceneUnloading.Raise(*m_active);
   m_active.reset();
   m_active = std::make_unique<Scene>(a_entry.buildIndex, a_entry.name);
   Runtime::Current().OnSceneReplaced();
@@ -86,7 +87,14 @@ void SceneManager::Replace(const Entry& a_entry) {
   e_onSceneLoaded.Raise(*m_active);
 }
 
-std::vector<Scene*> SceneManager::Loaded() { return {m_active.get(), m_persistent.get()}; }
+std::vector<Scene*> SceneManager::Loaded() {
+  // While a scene is being replaced or unloaded its slot is empty, and the ending objects'
+  // destroy hooks may still look things up.
+  std::vector<Scene*> loaded;
+  if (m_active) loaded.push_back(m_active.get());
+  if (m_persistent) loaded.push_back(m_persistent.get());
+  return loaded;
+}
 
 void SceneManager::KeepAcrossLoads(SceneObject* a_object) {
   if (!a_object) return;
@@ -99,6 +107,8 @@ void SceneManager::KeepAcrossLoads(SceneObject* a_object) {
 
 void SceneManager::UnloadAll() {
   m_pending.clear();
+  e_onSceneUnloading.Raise(*m_active);
+  e_onSceneUnloading.Raise(*m_persistent);
   m_active.reset();
   m_persistent.reset();
   m_active = std::make_unique<Scene>(-1, "Untitled");

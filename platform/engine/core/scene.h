@@ -64,6 +64,10 @@ class SceneManager {
   void KeepAcrossLoads(SceneObject* a_object);
   // Raised after a scene was built, with the scene.
   Event<Scene&> e_onSceneLoaded;
+  // Raised with a scene just before its objects end (it is replaced, or everything is
+  // unloaded), while all of them are still alive: owners that end other objects' play in
+  // an order of their own do it here, before the destruction order takes over.
+  Event<Scene&> e_onSceneUnloading;
 
   // Called by the runtime at the start of each frame.
   void ProcessPendingLoads();

@@ -1,0 +1,34 @@
+#include "app/scenes/main_scene.h"
+
+#include "app/scenes/transition_screen.h"
+#include "app/scenes/ui_building.h"
+#include "app/scenes/visual_style.h"
+#include "framework/locale/locale.h"
+#include "game/core/analytics/analytics_controller.h"
+#include "game/core/analytics/orvane_rate_us_controller.h"
+#include "game/core/launch/locale_initializer.h"
+#include "game/core/mode/main_game_mode.h"
+#include "platform/engine/ui/image.h"
+
+namespace app {
+
+void BuildMainScene() {
+  engine::SceneObject* canvas = MakeScreenCanvas("MainCanvas", style::kSceneCanvasOrder);
+  FillParent(MakePanel(canvas, "Backdrop", style::kBackdrop)->Owner());
+
+  engine::BuildObject("MainGameMode", [](engine::SceneObject& a_root) {
+    game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
+    engine::SceneObject* localeObject = engine::SceneObject::Create("Locale", &a_root);
+    Ferrule::Locale* locale = localeObject->AddComponent<Ferrule::Locale>();
+    game::LocaleInitializer* initializer = localeObject->AddComponent<game::LocaleInitializer>();
+    initializer->m_locale = locale;
+    mode->m_localeInitializer = initializer;
+  });
+
+  engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
+  engine::SceneObject::Create("RateUs")->AddComponent<game::OrvaneRateUsController>();
+
+  MakeTransitionScreen(true);
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// The game's visual language for the screens built from plain shapes: flat, dark
+// blue-grey, with one teal accent. Art that replaces a shape keeps its place and size.
+
+#include "platform/engine/core/math.h"
+
+namespace app::style {
+
+inline constexpr engine::Color kBackdrop{0.122f, 0.157f, 0.200f, 1.0f};      // #1f2833
+inline constexpr engine::Color kTransition{0.071f, 0.094f, 0.122f, 1.0f};    // #12181f
+inline constexpr engine::Color kBarTrack{0.059f, 0.082f, 0.110f, 1.0f};      // #0f151c
+inline constexpr engine::Color kBarFill{0.310f, 0.702f, 0.749f, 1.0f};       // #4fb3bf
+inline constexpr engine::Color kTitleText{0.902f, 0.929f, 0.953f, 1.0f};     // #e6edf3
+inline constexpr engine::Color kSecondaryText{0.604f, 0.655f, 0.706f, 1.0f}; // #9aa7b4
+
+// Sort orders of the screen canvases: the transition screen covers everything.
+inline constexpr int kSceneCanvasOrder = 0;
+inline constexpr int kTransitionCanvasOrder = 1000;
+
+}  // namespace app::style
