@@ -2,6 +2,7 @@
 
 #include "framework/utils/utils.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/ui/selectable.h"
 
@@ -15,6 +16,10 @@ void UISettings::OnCreate() {
     privacy->e_onClick.Add(this, &UISettings::OnPrivacyPolicyClick);
   }
 }
+
+void UISettings::OnEnable() { engine::Runtime::Current().e_onBackRequested.Add(this, &UISettings::OnCloseClick); }
+
+void UISettings::OnDisable() { engine::Runtime::Current().e_onBackRequested.Remove(this, &UISettings::OnCloseClick); }
 
 void UISettings::OnDestroy() {
   if (engine::Button* close = m_closeButton.Get()) close->e_onClick.Remove(this, &UISettings::OnCloseClick);

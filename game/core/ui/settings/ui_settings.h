@@ -4,7 +4,7 @@
 // UIMain::ToggleSettings, by activating and deactivating its object.
 //
 // Rules: the two buttons are bound when the popup first comes into being and stay bound for
-// its whole life.
+// its whole life. While it is shown, the back key (Escape) closes it too.
 
 #include <string>
 
@@ -28,6 +28,8 @@ class UISettings : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -122,7 +122,7 @@ TEST_F(UISettingsTest, AToggleWithoutAnIconForItsKindKeepsItsLook) {
   EXPECT_FALSE(GameInstance::HapticEnabled()) << "the setting changed all the same";
 }
 
-TEST_F(UISettingsTest, ThePopupOpensFromItsButtonClosesFromItsOwnAndLinksToThePrivacyPolicy) {
+TEST_F(UISettingsTest, ThePopupOpensFromItsButtonClosesFromItsOwnOrTheBackKeyAndLinksToThePrivacyPolicy) {
   std::vector<std::vector<std::string>> launched;
   engine::ScopedUrlLauncher launcher([&launched](const std::vector<std::string>& a_argv) {
     launched.push_back(a_argv);
@@ -149,6 +149,12 @@ TEST_F(UISettingsTest, ThePopupOpensFromItsButtonClosesFromItsOwnAndLinksToThePr
   EXPECT_EQ(launched[0].back(), "https://example.org/privacy");
   settings->m_closeButton->Click();
   EXPECT_FALSE(popup->ActiveSelf());
+
+  runtime().e_onBackRequested.Raise();
+  EXPECT_FALSE(popup->ActiveSelf()) << "the back key opens nothing";
+  UIMain::ToggleSettings(true);
+  runtime().e_onBackRequested.Raise();
+  EXPECT_FALSE(popup->ActiveSelf()) << "and closes the popup while it is shown";
 }
 
 }  // namespace
