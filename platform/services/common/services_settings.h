@@ -85,7 +85,9 @@ struct NetworkSettings {
 };
 
 // The online game-services stand-in: platform initialisation, anonymous sign-in, player
-// names and leaderboards. Without network reachability every request fails.
+// names and leaderboards. Without network reachability every request fails. The failures
+// of a reply count only the requests that pass the service's own checks (signed in, a valid
+// argument, a connection).
 struct OnlineSettings {
   Reply init{0.5, true, 0};
   Reply signIn{0.5, true, 0};

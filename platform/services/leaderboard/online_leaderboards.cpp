@@ -40,40 +40,39 @@ auto Recorded(OnlineBackend& a_backend, OrderedJson a_line, F&& a_answer) {
 
 engine::Task<LeaderboardEntry> OnlineLeaderboards::AddPlayerScore(std::string_view a_board, double a_score,
                                                                   const AddScoreOptions& a_options) {
-  const int attempt = m_addAttempts++;
+  ++m_addRequests;
   return AnswerRequest<LeaderboardEntry>(
       m_backend->Settings().addScore, weak_from_this(), m_unanswered,
-      [this, board = std::string(a_board), a_score, a_options, attempt] { return AddScore(board, a_score, a_options, attempt); });
+      [this, board = std::string(a_board), a_score, a_options] { return AddScore(board, a_score, a_options); });
 }
 
 engine::Task<LeaderboardRange> OnlineLeaderboards::GetPlayerRange(std::string_view a_board, const PlayerRangeOptions& a_options) {
-  const int attempt = m_rangeAttempts++;
+  ++m_rangeRequests;
   return AnswerRequest<LeaderboardRange>(
       m_backend->Settings().playerRange, weak_from_this(), m_unanswered,
-      [this, board = std::string(a_board), a_options, attempt] { return PlayerRange(board, a_options, attempt); });
+      [this, board = std::string(a_board), a_options] { return PlayerRange(board, a_options); });
 }
 
 engine::Task<LeaderboardPage> OnlineLeaderboards::GetScores(std::string_view a_board, const ScoresOptions& a_options) {
-  const int attempt = m_scoresAttempts++;
+  ++m_scoresRequests;
   return AnswerRequest<LeaderboardPage>(
       m_backend->Settings().scores, weak_from_this(), m_unanswered,
-      [this, board = std::string(a_board), a_options, attempt] { return Scores(board, a_options, attempt); });
+      [this, board = std::string(a_board), a_options] { return Scores(board, a_options); });
 }
 
-void OnlineLeaderboards::RequireAccess(const std::string& a_board, const Reply& a_reply, int a_attempt) const {
+void OnlineLeaderboards::RequireAccess(const std::string& a_board, const Reply& a_reply, int& a_served) const {
   if (!m_signIn->IsSignedIn()) throw OnlineServiceError(OnlineErrorCode::NotSignedIn, "The player is not signed in.");
   if (a_board.empty()) throw OnlineServiceError(OnlineErrorCode::InvalidArgument, "The leaderboard id is empty.");
   m_backend->RequireConnection();
-  if (a_reply.Fails(a_attempt)) {
+  if (a_reply.Fails(a_served++)) {
     throw OnlineServiceError(OnlineErrorCode::Unavailable, "The leaderboard service is unavailable; try again later.");
   }
 }
 
-LeaderboardEntry OnlineLeaderboards::AddScore(const std::string& a_board, double a_score, const AddScoreOptions& a_options,
-                                              int a_attempt) {
+LeaderboardEntry OnlineLeaderboards::AddScore(const std::string& a_board, double a_score, const AddScoreOptions& a_options) {
   OrderedJson line = {{"op", "add_score"}, {"board", a_board}, {"score", a_score}};
   return Recorded(*m_backend, std::move(line), [&] {
-    RequireAccess(a_board, m_backend->Settings().addScore, a_attempt);
+    RequireAccess(a_board, m_backend->Settings().addScore, m_addServed);
     if (!std::isfinite(a_score)) throw OnlineServiceError(OnlineErrorCode::InvalidArgument, "The score is not a finite number.");
     if (a_options.metadata && !IsUtf8Json(*a_options.metadata)) {
       throw OnlineServiceError(OnlineErrorCode::InvalidArgument, "The metadata holds text that is not UTF-8.");
@@ -88,10 +87,10 @@ LeaderboardEntry OnlineLeaderboards::AddScore(const std::string& a_board, double
   });
 }
 
-LeaderboardRange OnlineLeaderboards::PlayerRange(const std::string& a_board, const PlayerRangeOptions& a_options, int a_attempt) {
+LeaderboardRange OnlineLeaderboards::PlayerRange(const std::string& a_board, const PlayerRangeOptions& a_options) {
   OrderedJson line = {{"op", "player_range"}, {"board", a_board}, {"range_limit", a_options.rangeLimit}};
   return Recorded(*m_backend, std::move(line), [&] {
-    RequireAccess(a_board, m_backend->Settings().playerRange, a_attempt);
+    RequireAccess(a_board, m_backend->Settings().playerRange, m_rangeServed);
     if (a_options.rangeLimit < 0) throw OnlineServiceError(OnlineErrorCode::InvalidArgument, "The range limit is negative.");
     const std::vector<LeaderboardEntry> board = m_backend->RankedBoard(a_board, a_options.includeMetadata);
     const std::string playerId = m_signIn->PlayerId();
@@ -107,10 +106,10 @@ LeaderboardRange OnlineLeaderboards::PlayerRange(const std::string& a_board, con
   });
 }
 
-LeaderboardPage OnlineLeaderboards::Scores(const std::string& a_board, const ScoresOptions& a_options, int a_attempt) {
+LeaderboardPage OnlineLeaderboards::Scores(const std::string& a_board, const ScoresOptions& a_options) {
   OrderedJson line = {{"op", "scores"}, {"board", a_board}, {"offset", a_options.offset}, {"limit", a_options.limit}};
   return Recorded(*m_backend, std::move(line), [&] {
-    RequireAccess(a_board, m_backend->Settings().scores, a_attempt);
+    RequireAccess(a_board, m_backend->Settings().scores, m_scoresServed);
     if (a_options.offset < 0 || a_options.limit < 0) {
       throw OnlineServiceError(OnlineErrorCode::InvalidArgument, "The offset and the limit must not be negative.");
     }

@@ -36,22 +36,26 @@ class OnlineLeaderboards : public std::enable_shared_from_this<OnlineLeaderboard
   engine::Task<LeaderboardRange> GetPlayerRange(std::string_view a_board, const PlayerRangeOptions& a_options = {});
   engine::Task<LeaderboardPage> GetScores(std::string_view a_board, const ScoresOptions& a_options = {});
 
-  int AddScoreRequests() const { return m_addAttempts; }
-  int PlayerRangeRequests() const { return m_rangeAttempts; }
-  int ScoresRequests() const { return m_scoresAttempts; }
+  int AddScoreRequests() const { return m_addRequests; }
+  int PlayerRangeRequests() const { return m_rangeRequests; }
+  int ScoresRequests() const { return m_scoresRequests; }
 
  private:
-  // Throws what every request is refused with.
-  void RequireAccess(const std::string& a_board, const Reply& a_reply, int a_attempt) const;
-  LeaderboardEntry AddScore(const std::string& a_board, double a_score, const AddScoreOptions& a_options, int a_attempt);
-  LeaderboardRange PlayerRange(const std::string& a_board, const PlayerRangeOptions& a_options, int a_attempt);
-  LeaderboardPage Scores(const std::string& a_board, const ScoresOptions& a_options, int a_attempt);
+  // Throws what every request is refused with; a_served counts the requests that came
+  // through to the service, for its configured failures.
+  void RequireAccess(const std::string& a_board, const Reply& a_reply, int& a_served) const;
+  LeaderboardEntry AddScore(const std::string& a_board, double a_score, const AddScoreOptions& a_options);
+  LeaderboardRange PlayerRange(const std::string& a_board, const PlayerRangeOptions& a_options);
+  LeaderboardPage Scores(const std::string& a_board, const ScoresOptions& a_options);
 
   std::shared_ptr<OnlineBackend> m_backend;
   std::shared_ptr<PlayerSignIn> m_signIn;
-  int m_addAttempts = 0;
-  int m_rangeAttempts = 0;
-  int m_scoresAttempts = 0;
+  int m_addRequests = 0;
+  int m_rangeRequests = 0;
+  int m_scoresRequests = 0;
+  int m_addServed = 0;
+  int m_rangeServed = 0;
+  int m_scoresServed = 0;
   std::vector<std::shared_ptr<void>> m_unanswered;
 };
 

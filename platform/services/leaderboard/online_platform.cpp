@@ -11,13 +11,12 @@ engine::Task<void> OnlinePlatform::Initialize(const PlatformOptions& a_options) 
   if (m_state == PlatformState::Initialized) return engine::Task<void>::Completed();
   if (m_state == PlatformState::Initializing) return m_running;
   m_state = PlatformState::Initializing;
-  const int attempt = m_attempts++;
   const Reply reply = m_backend->Settings().init;
-  m_running = AnswerRequest<void>(reply, weak_from_this(), m_unanswered, [this, reply, attempt, environment = a_options.environment] {
+  m_running = AnswerRequest<void>(reply, weak_from_this(), m_unanswered, [this, reply, environment = a_options.environment] {
     try {
       if (environment.empty()) throw OnlineServiceError(OnlineErrorCode::InvalidArgument, "The environment name is empty.");
       m_backend->RequireConnection();
-      if (reply.Fails(attempt)) {
+      if (reply.Fails(m_served++)) {
         throw OnlineServiceError(OnlineErrorCode::Unavailable, "The game-services platform is unavailable; try again later.");
       }
     } catch (const OnlineServiceError& a_error) {

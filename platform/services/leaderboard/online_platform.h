@@ -34,7 +34,7 @@ class OnlinePlatform : public std::enable_shared_from_this<OnlinePlatform> {
   std::string m_environment;
   engine::Task<void> m_running;
   int m_requests = 0;
-  int m_attempts = 0;
+  int m_served = 0;  // requests that came through to the service, counted for its configured failures
   std::vector<std::shared_ptr<void>> m_unanswered;
 };
 

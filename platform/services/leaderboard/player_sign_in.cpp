@@ -20,19 +20,19 @@ bool IsUtf8Text(const std::string& a_text) {
 }  // namespace
 
 engine::Task<void> PlayerSignIn::SignInAnonymously(const SignInOptions& a_options) {
-  const int attempt = m_signInAttempts++;
+  ++m_signInRequests;
   return AnswerRequest<void>(m_backend->Settings().signIn, weak_from_this(), m_unanswered,
-                             [this, create = a_options.createAccount, attempt] { SignIn(create, attempt); });
+                             [this, create = a_options.createAccount] { SignIn(create); });
 }
 
-void PlayerSignIn::SignIn(bool a_createAccount, int a_attempt) {
+void PlayerSignIn::SignIn(bool a_createAccount) {
   bool created = false;
   try {
     if (m_platform->State() != PlatformState::Initialized) {
       throw OnlineServiceError(OnlineErrorCode::NotInitialized, "The game-services platform is not initialised.");
     }
     m_backend->RequireConnection();
-    if (m_backend->Settings().signIn.Fails(a_attempt)) {
+    if (m_backend->Settings().signIn.Fails(m_signInServed++)) {
       throw OnlineServiceError(OnlineErrorCode::Unavailable, "The sign-in service is unavailable; try again later.");
     }
     if (!m_backend->Account()) {
@@ -51,18 +51,18 @@ void PlayerSignIn::SignIn(bool a_createAccount, int a_attempt) {
 }
 
 engine::Task<std::string> PlayerSignIn::UpdatePlayerName(std::string_view a_name) {
-  const int attempt = m_nameAttempts++;
+  ++m_nameRequests;
   return AnswerRequest<std::string>(m_backend->Settings().nameUpdate, weak_from_this(), m_unanswered,
-                                    [this, name = std::string(a_name), attempt] { return SetName(name, attempt); });
+                                    [this, name = std::string(a_name)] { return SetName(name); });
 }
 
-std::string PlayerSignIn::SetName(const std::string& a_name, int a_attempt) {
+std::string PlayerSignIn::SetName(const std::string& a_name) {
   try {
     if (!m_signedIn) throw OnlineServiceError(OnlineErrorCode::NotSignedIn, "The player is not signed in.");
     if (a_name.empty()) throw OnlineServiceError(OnlineErrorCode::InvalidArgument, "The name is empty.");
     if (!IsUtf8Text(a_name)) throw OnlineServiceError(OnlineErrorCode::InvalidArgument, "The name is not UTF-8 text.");
     m_backend->RequireConnection();
-    if (m_backend->Settings().nameUpdate.Fails(a_attempt)) {
+    if (m_backend->Settings().nameUpdate.Fails(m_nameServed++)) {
       throw OnlineServiceError(OnlineErrorCode::Unavailable, "The name could not be changed; try again later.");
     }
   } catch (const OnlineServiceError& a_error) {

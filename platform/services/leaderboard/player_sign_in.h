@@ -41,21 +41,24 @@ class PlayerSignIn : public std::enable_shared_from_this<PlayerSignIn> {
   std::string PlayerId() const;
   std::string PlayerName() const;
 
-  int SignInRequests() const { return m_signInAttempts; }
-  int NameRequests() const { return m_nameAttempts; }
+  int SignInRequests() const { return m_signInRequests; }
+  int NameRequests() const { return m_nameRequests; }
 
   engine::Event<> e_onSignedIn;
   engine::Event<const OnlineServiceError&> e_onSignInFailed;
 
  private:
-  void SignIn(bool a_createAccount, int a_attempt);
-  std::string SetName(const std::string& a_name, int a_attempt);
+  void SignIn(bool a_createAccount);
+  std::string SetName(const std::string& a_name);
 
   std::shared_ptr<OnlineBackend> m_backend;
   std::shared_ptr<OnlinePlatform> m_platform;
   bool m_signedIn = false;
-  int m_signInAttempts = 0;
-  int m_nameAttempts = 0;
+  int m_signInRequests = 0;
+  int m_nameRequests = 0;
+  // Requests that came through to the service, counted for its configured failures.
+  int m_signInServed = 0;
+  int m_nameServed = 0;
   std::vector<std::shared_ptr<void>> m_unanswered;
 };
 
