@@ -9,6 +9,7 @@
 #include "game/core/launch/locale_initializer.h"
 #include "game/core/mode/main_game_mode.h"
 #include "platform/engine/ui/image.h"
+#include "publisher/setup/auth_service_object.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ void BuildMainScene() {
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
   engine::SceneObject::Create("RateUs")->AddComponent<game::OrvaneRateUsController>();
+  publisher::CreateAuthServiceObject();
 
   MakeTransitionScreen(true);
 }
