@@ -60,8 +60,6 @@ bool Achievements::SaveAchievements() const {
   return m_data && Persistence::SaveEncrypted(m_saveKey, *m_data);
 }
 
-void Achievements::OnDestroy() { ToggleSubsToRecord(false); }
-
 void Achievements::ToggleSubsToRecord(bool a_on) {
   if (!m_data) return;
   if (a_on) {

@@ -64,9 +64,6 @@ class Achievements : public engine::Component {
   void SetSaveKey(std::string a_key) { m_saveKey = std::move(a_key); }
   const std::string& SaveKey() const { return m_saveKey; }
 
- protected:
-  void OnDestroy() override;
-
  private:
   void ToggleSubsToRecord(bool a_on);
 
