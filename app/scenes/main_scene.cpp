@@ -13,6 +13,7 @@
 #include "game/core/ui/shell/ui_main.h"
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/render/camera.h"
+#include "publisher/setup/auth_service_object.h"
 
 namespace app {
 namespace {
@@ -54,6 +55,7 @@ void BuildMainScene() {
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
   engine::SceneObject::Create("RateUs")->AddComponent<game::OrvaneRateUsController>();
+  publisher::CreateAuthServiceObject();
 
   MakeTransitionScreen(true);
 }
