@@ -10,7 +10,7 @@ IMainUI* FindMainUI() {
 }
 
 void ShowMessagePopup(std::string_view a_sid, float a_seconds) {
-  if (IMainUI* ui = FindMainUI()) ui->ShowMessagePopup(a_sid, a_seconds);
+  if (IMainUI* ui = FindMainUI()) ui->ShowToast(a_sid, a_seconds);
 }
 
 }  // namespace game

@@ -22,12 +22,12 @@ class IMainUI {
   // Every board screen it holds; entries may have been destroyed since.
   virtual std::vector<InterfaceRef<IBoardScreen>> GetAllCells() const = 0;
   // Shows the localized text of a_sid as a toast for a_seconds.
-  virtual void ShowMessagePopup(std::string_view a_sid, float a_seconds) = 0;
+  virtual void ShowToast(std::string_view a_sid, float a_seconds) = 0;
 };
 
 // The live main interface root in the loaded scenes, or null.
 IMainUI* FindMainUI();
-// IMainUI::ShowMessagePopup on the live root; nothing without one.
+// IMainUI::ShowToast on the live root; nothing without one.
 void ShowMessagePopup(std::string_view a_sid, float a_seconds);
 
 }  // namespace game
