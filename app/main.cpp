@@ -12,6 +12,7 @@
 #include "app/scenes/scenes.h"
 #include "app/services_setup.h"
 #include "framework/core/configs.h"
+#include "framework/rateus/rate_us_prompt.h"
 #include "game/battle/templates/battle_templates.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     publisher::PrimaryAnalyticsComp::Activate();
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
+    Ferrule::RegisterRateUsPromptTemplate();
     // Every table is read and checked before the first scene: a game whose tables are
     // refused does not start, and says which file and field to mend.
     if (!Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB)) {

@@ -1,28 +1,43 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/main_screen.h"
 #include "app/scenes/transition_screen.h"
-#include "app/scenes/ui_building.h"
 #include "app/scenes/visual_style.h"
+#include "framework/audio/audio.h"
+#include "framework/audio/scene_audio.h"
 #include "framework/locale/locale.h"
 #include "game/battle/templates/battle_objects.h"
 #include "game/core/analytics/analytics_controller.h"
 #include "game/core/analytics/orvane_rate_us_controller.h"
 #include "game/core/launch/locale_initializer.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/ui/shell/ui_main.h"
+#include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/sorting_layers.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/ui_rect.h"
+#include "publisher/setup/auth_service_object.h"
 
 namespace app {
-
 namespace {
+
+constexpr char kSoundsFolder[] = "Assets/sounds/";
+constexpr char kMainMusic[] = "Assets/sounds/Music_Main.wav";
+
+void MakeAudio() {
+  Ferrule::Audio::Build();
+  engine::BuildObject("SceneAudio", [](engine::SceneObject& a_root) {
+    Ferrule::SceneAudio* sounds = a_root.AddComponent<Ferrule::SceneAudio>();
+    for (const auto& clip : engine::AudioClips::LoadFolder(kSoundsFolder)) {
+      // The music plays on its own source, not as an effect.
+      if (clip && Ferrule::Audio::ParseSoundName(clip->Name())) sounds->allClips.push_back(clip);
+    }
+    sounds->bgMusic = engine::AudioClips::Load(kMainMusic);
+  });
+}
 
 // The battle fills the top of the portrait screen: the line the units walk on lies 330 of
 // 960 pixels from the top, at 50 pixels a world unit.
 constexpr engine::Vec3 kCameraPosition{0.0f, -3.0f, -10.0f};
-// The part of the screen below the battle, where the board goes.
-constexpr float kBackdropTop = 0.55f;
 
 void MakeBattleCamera() {
   engine::SortingLayers::Set({"Background", "Default", "Units", "Effects"});
@@ -36,22 +51,24 @@ void MakeBattleCamera() {
 
 void BuildMainScene() {
   MakeBattleCamera();
-  engine::SceneObject* canvas = MakeScreenCanvas("MainCanvas", style::kSceneCanvasOrder);
-  engine::UiRect* backdrop = FillParent(MakePanel(canvas, "Backdrop", style::kBackdrop)->Owner());
-  backdrop->SetAnchors({0.0f, 0.0f}, {1.0f, kBackdropTop});
 
-  engine::BuildObject("MainGameMode", [](engine::SceneObject& a_root) {
+  MakeAudio();
+  game::UIMain* ui = BuildMainScreen();
+
+  engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
     engine::SceneObject* localeObject = engine::SceneObject::Create("Locale", &a_root);
     Ferrule::Locale* locale = localeObject->AddComponent<Ferrule::Locale>();
     game::LocaleInitializer* initializer = localeObject->AddComponent<game::LocaleInitializer>();
     initializer->m_locale = locale;
     mode->m_localeInitializer = initializer;
+    mode->m_ui = game::InterfaceRef<game::IMainUI>(ui);
     game::BuildBattleObjects(a_root);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
   engine::SceneObject::Create("RateUs")->AddComponent<game::OrvaneRateUsController>();
+  publisher::CreateAuthServiceObject();
 
   MakeTransitionScreen(true);
 }

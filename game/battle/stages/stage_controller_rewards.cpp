@@ -11,9 +11,9 @@
 #include "game/battle/units/unit.h"
 #include "game/battle/units/unit_enemy.h"
 #include "game/core/constants/constants.h"
-#include "game/core/interfaces/main_ui_interface.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/statics/orvane_statics.h"
+#include "game/core/ui/shell/ui_main.h"
 #include "platform/engine/log/log.h"
 
 #include <fmt/format.h>
@@ -40,7 +40,7 @@ void StageController::OnUnitEndPlayEvent(Unit& a_unit) {
     if (dynamic_cast<const Unit_EnemyBoss*>(&a_unit)) {
       for (const Ferrule::BigNum& bonus : {Ferrule::BigNum(Id::PARTS, kBossParts), Ferrule::BigNum(Id::PET_UP, kBossPetPoints)}) {
         MainGameMode::Add(bonus);
-        ShowResVFXWorld(bonus, position);
+        UIMain::ShowResVFXWorld(bonus, position);
       }
     }
     for (const Ferrule::BigNum& reward : data.enemyUnitKillBigReward) {
@@ -56,7 +56,7 @@ void StageController::OnUnitEndPlayEvent(Unit& a_unit) {
         OrvaneStatics::PlayVFXDeltaScore(position, number);
         m_index = (m_index + 1) % kFloatingNumberSlots;
       } else {
-        ShowResVFXWorld(reward, position);
+        UIMain::ShowResVFXWorld(reward, position);
       }
     }
   }
@@ -77,7 +77,7 @@ void StageController::OnStageCompleteEvent(Stage& a_stage, double a_stageTime) {
   // The configured completion reward is what moves the stage item on; nothing else here does.
   for (const Ferrule::Item& item : data.stageCompleteReward) {
     MainGameMode::Add(item);
-    ShowResVFXWorld(item, position);
+    UIMain::ShowResVFXWorld(&item, position);
   }
   MaxStageUpdateRoutine(data.id, data.num);
   StageCompleteFlowersReward(data.num);
@@ -93,7 +93,7 @@ void StageController::MaxStageUpdateRoutine(const std::string& a_stageId, std::i
   const std::int32_t gain = a_stageNum - best < 2 ? 1 : a_stageNum - best;
   const Ferrule::Item item(Type::STAGE_MAX, a_stageId, gain);
   MainGameMode::Add(item);
-  ShowResVFXWorld(item, GetTransform().Position());
+  UIMain::ShowResVFXWorld(&item, GetTransform().Position());
 }
 
 void StageController::StageCompleteFlowersReward(std::int32_t a_stageNum) {
@@ -109,7 +109,7 @@ void StageController::StageCompleteFlowersReward(std::int32_t a_stageNum) {
   if (amount == 0) return;
   const Ferrule::Item reward(Type::BIGNUM, Id::PARTNER_1, amount);
   MainGameMode::Add(reward);
-  ShowResVFXWorld(reward, GetTransform().Position());
+  UIMain::ShowResVFXWorld(&reward, GetTransform().Position());
 }
 
 }  // namespace game

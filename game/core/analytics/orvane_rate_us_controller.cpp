@@ -1,6 +1,5 @@
 #include "game/core/analytics/orvane_rate_us_controller.h"
 
-#include "game/core/analytics/rate_us_prompt.h"
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
 
@@ -18,17 +17,10 @@ void OrvaneRateUsController::OnItemChangeEvent(Ferrule::Item& a_current, std::in
   if (a_current.type == Constants::Item::Type::STAGE) ShowRateUs(a_current.amount, false, 0.0f);
 }
 
-bool OrvaneRateUsController::ShowRateUsCondition(std::int32_t a_intParam, bool /*a_boolParam*/, float /*a_floatParam*/) const {
-  const RateUsPrompt* prompt = Prompt();
-  const bool promptOpen = prompt && prompt->IsPromptOpen();
+bool OrvaneRateUsController::ShowRateUsCondition(int a_intParam, bool /*a_boolParam*/, float /*a_floatParam*/) {
+  const Ferrule::UIRateUs* shown = UIRateUsInstance.Get();
+  const bool promptOpen = IsSpawningPrompt() || (shown && shown->IsShown());
   return !promptOpen && a_intParam >= kFirstStageToAsk;
 }
-
-void OrvaneRateUsController::ShowRateUs(std::int32_t a_intParam, bool a_boolParam, float a_floatParam) {
-  if (!ShowRateUsCondition(a_intParam, a_boolParam, a_floatParam)) return;
-  if (RateUsPrompt* prompt = Prompt()) prompt->ShowRateUs(a_intParam, a_boolParam, a_floatParam);
-}
-
-RateUsPrompt* OrvaneRateUsController::Prompt() const { return Owner().GetComponent<RateUsPrompt>(); }
 
 }  // namespace game

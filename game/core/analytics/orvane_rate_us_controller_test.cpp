@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/core/analytics/rate_us_prompt.h"
+#include "framework/rateus/rate_us_prompt.h"
 #include "game/core/constants/constants.h"
 #include "game/core/testing/game_core_fixture.h"
 
@@ -16,22 +16,24 @@ using Ferrule::Item;
 namespace Type = Constants::Item::Type;
 namespace Id = Constants::Item::Id;
 
-// The prompt beside the trigger: notes each ask it gets.
-class FakePrompt : public engine::Component, public RateUsPrompt {
+// The trigger with its prompt held back: each ask that passes the game's condition is noted.
+class RecordingTrigger : public OrvaneRateUsController {
  public:
-  bool m_open = false;
-  bool IsPromptOpen() const override { return m_open; }
-  void ShowRateUs(std::int32_t a_intParam, bool a_boolParam, float a_floatParam) override {
-    testing::Note("ask " + std::to_string(a_intParam) + (a_boolParam ? " true " : " false ") + std::to_string(a_floatParam).substr(0, 3));
+  bool ShowRateUsCondition(int a_intParam, bool a_boolParam, float a_floatParam) override {
+    const bool ask = OrvaneRateUsController::ShowRateUsCondition(a_intParam, a_boolParam, a_floatParam);
+    if (ask) testing::Note("ask " + std::to_string(a_intParam));
+    return ask;
   }
+
+ protected:
+  void ShowRateUsPanel() override {}
 };
 
 class RateUsTriggerTest : public testing::GameCoreTest {
  protected:
   RateUsTriggerTest() {
-    engine::SceneObject* object = engine::SceneObject::Create("RateUs");
-    m_trigger = object->AddComponent<OrvaneRateUsController>();
-    m_prompt = object->AddComponent<FakePrompt>();
+    Ferrule::RegisterRateUsPromptTemplate();
+    m_trigger = engine::SceneObject::Create("RateUs")->AddComponent<RecordingTrigger>();
     StartPlaying();
     testing::Journal().clear();
   }
@@ -44,8 +46,7 @@ class RateUsTriggerTest : public testing::GameCoreTest {
     }
   }
 
-  engine::Ref<OrvaneRateUsController> m_trigger;
-  engine::Ref<FakePrompt> m_prompt;
+  engine::Ref<RecordingTrigger> m_trigger;
 };
 
 TEST_F(RateUsTriggerTest, EveryStageChangeFromTenOnAsksThePromptUpOrDown) {
@@ -57,28 +58,29 @@ TEST_F(RateUsTriggerTest, EveryStageChangeFromTenOnAsksThePromptUpOrDown) {
   SetStage("RAID_1", 15);
   SetStage("RAID_1", 3);
   MainGameMode::Add(Item(Type::PLAYER, Id::LEVEL, 20));
-  EXPECT_THAT(testing::Journal(), ElementsAre("ask 10 false 0.0", "ask 12 false 0.0", "ask 11 false 0.0", "ask 15 false 0.0"));
+  EXPECT_THAT(testing::Journal(), ElementsAre("ask 10", "ask 12", "ask 11", "ask 15"));
 }
 
-TEST_F(RateUsTriggerTest, NothingIsAskedWhileAPromptIsOpenOrTheTriggerIsDisabled) {
-  m_prompt->m_open = true;
-  SetStage(Id::COMMON, 20);
-  EXPECT_FALSE(m_trigger->ShowRateUsCondition(20, false, 0.0f));
-  m_prompt->m_open = false;
-  EXPECT_TRUE(m_trigger->ShowRateUsCondition(20, true, 5.0f)) << "the other two values are not looked at";
+TEST_F(RateUsTriggerTest, NothingIsAskedWhileTheTriggerIsDisabled) {
   m_trigger->SetEnabled(false);
   SetStage(Id::COMMON, 21);
   EXPECT_THAT(testing::Journal(), IsEmpty());
   m_trigger->SetEnabled(true);
   SetStage(Id::COMMON, 22);
-  EXPECT_THAT(testing::Journal(), ElementsAre("ask 22 false 0.0"));
+  EXPECT_THAT(testing::Journal(), ElementsAre("ask 22"));
+  EXPECT_TRUE(m_trigger->ShowRateUsCondition(20, true, 5.0f)) << "the other two values are not looked at";
 }
 
-TEST_F(RateUsTriggerTest, WithoutAPromptNothingIsAsked) {
-  engine::Destroy(m_prompt.Get(), true);
-  SetStage(Id::COMMON, 30);
-  EXPECT_THAT(testing::Journal(), IsEmpty());
-  EXPECT_TRUE(m_trigger->ShowRateUsCondition(30, false, 0.0f));
+// The real prompt: once one is on its way or shown, stage changes ask no other.
+TEST_F(RateUsTriggerTest, OnePromptAtATime) {
+  engine::Ref<OrvaneRateUsController> trigger = engine::SceneObject::Create("Live")->AddComponent<OrvaneRateUsController>();
+  trigger->ShowRateUs(10, false, 0.0f);
+  EXPECT_FALSE(trigger->ShowRateUsCondition(11, false, 0.0f)) << "a prompt is on its way";
+  Frames(8);
+  ASSERT_TRUE(trigger->UIRateUsInstance);
+  EXPECT_TRUE(trigger->UIRateUsInstance->IsShown());
+  EXPECT_FALSE(trigger->ShowRateUsCondition(12, false, 0.0f)) << "a prompt is shown";
+  EXPECT_EQ(trigger->Owner().GetComponentsInChildren<Ferrule::UIRateUs>(true).size(), 1u);
 }
 
 }  // namespace

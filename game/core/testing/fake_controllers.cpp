@@ -69,7 +69,7 @@ std::vector<InterfaceRef<IBoardScreen>> FakeMainUI::GetAllCells() const {
   return cells;
 }
 
-void FakeMainUI::ShowMessagePopup(std::string_view a_sid, float a_seconds) {
+void FakeMainUI::ShowToast(std::string_view a_sid, float a_seconds) {
   Note("ui.message " + std::string(a_sid) + " " + std::to_string(a_seconds).substr(0, 3));
 }
 

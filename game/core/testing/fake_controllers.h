@@ -149,7 +149,7 @@ class FakeMainUI : public engine::Component, public IMainUI {
   void BeginPlay() override { Note("ui.begin"); }
   void EndPlay() override { Note("ui.end"); }
   std::vector<InterfaceRef<IBoardScreen>> GetAllCells() const override;
-  void ShowMessagePopup(std::string_view a_sid, float a_seconds) override;
+  void ShowToast(std::string_view a_sid, float a_seconds) override;
 };
 
 // Every controller of the main game mode, on the objects where the mode looks for them.
