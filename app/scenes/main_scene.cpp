@@ -44,7 +44,7 @@ void MakeBattleCamera() {
   engine::SceneObject* object = engine::SceneObject::Create("MainCamera");
   object->GetTransform().SetPosition(kCameraPosition);
   engine::Camera* camera = object->AddComponent<engine::Camera>();
-  camera->SetBackground(style::kBattleSky);
+  camera->SetBackground(style::kBackdrop);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace app::style {
 
 inline constexpr engine::Color kBackdrop{0.122f, 0.157f, 0.200f, 1.0f};      // #1f2833
-inline constexpr engine::Color kBattleSky{0.369f, 0.522f, 0.620f, 1.0f};     // #5e859e, behind the battle
 inline constexpr engine::Color kTransition{0.071f, 0.094f, 0.122f, 1.0f};    // #12181f
 inline constexpr engine::Color kBarTrack{0.059f, 0.082f, 0.110f, 1.0f};      // #0f151c
 inline constexpr engine::Color kBarFill{0.310f, 0.702f, 0.749f, 1.0f};       // #4fb3bf
