@@ -78,8 +78,9 @@ bool StageController::ResetStage(const StageData& a_current) {
   return true;
 }
 
-bool StageController::IsCurrentSequence(const engine::Ref<StageController>& a_self, std::uint64_t a_sequence) const {
-  return a_self && m_sequence == a_sequence;
+bool StageController::IsCurrentSequence(const engine::Ref<StageController>& a_self, std::uint64_t a_sequence) {
+  const StageController* controller = a_self.Get();
+  return controller && controller->m_sequence == a_sequence;
 }
 
 engine::Task<> StageController::ResetStageInternal(StageData a_current) {

@@ -77,7 +77,9 @@ class StageController : public engine::Component, public IStageController {
   engine::Task<> ResetStageInternal(StageData a_current);
   engine::Task<> SwitchToTheNextStage(std::uint64_t a_sequence);
   // Whether work begun for sequence a_sequence may go on.
-  bool IsCurrentSequence(const engine::Ref<StageController>& a_self, std::uint64_t a_sequence) const;
+  // Static: it is asked after waits, when the controller may be gone, and reads nothing of a
+  // controller that is.
+  static bool IsCurrentSequence(const engine::Ref<StageController>& a_self, std::uint64_t a_sequence);
   void PlaceAtNextStagePosition(Stage& a_stage);
   void ToggleSubsToStage(Stage* a_stage, bool a_on);
   void ToggleSubsToEnvironment(bool a_on);
