@@ -26,6 +26,11 @@ void FakeStageController::FailFirstStage() {
   m_firstStage.TrySetException(std::make_exception_ptr(std::runtime_error("no stage template")));
 }
 
+void FakePlayerSquad::BeginPlay(const engine::Vec3& a_startPosition) {
+  Note("squad.begin (" + std::to_string(static_cast<int>(a_startPosition.x)) + "," +
+       std::to_string(static_cast<int>(a_startPosition.y)) + ")");
+}
+
 bool FakeCellsController::SetItemInSlot(ECellType a_cellType, const Ferrule::Item& a_item, std::int32_t a_index) {
   const std::optional<EquipmentData::EType> kind = EquipmentData::Parse(a_item.id);
   if (!kind || a_cellType != ECellType::EQUIP || a_index != 0) return false;
@@ -66,6 +71,21 @@ std::vector<InterfaceRef<IBoardScreen>> FakeMainUI::GetAllCells() const {
 
 void FakeMainUI::ShowMessagePopup(std::string_view a_sid, float a_seconds) {
   Note("ui.message " + std::string(a_sid) + " " + std::to_string(a_seconds).substr(0, 3));
+}
+
+void FakeMainUI::ShowResVFXUI(const Ferrule::Item& a_item, const engine::Vec3& a_screenStart, float a_scale) {
+  Note("ui.vfx " + a_item.TypeIDPair() + " " + std::to_string(a_item.amount) + " from (" +
+       std::to_string(static_cast<int>(a_screenStart.x)) + "," + std::to_string(static_cast<int>(a_screenStart.y)) +
+       ") x" + std::to_string(a_scale).substr(0, 3));
+}
+
+void FakeMainUI::ShowResVFXWorld(const Ferrule::Item& a_item, const engine::Vec3& a_worldStart) {
+  Note("ui.vfx-world " + a_item.TypeIDPair() + " " + std::to_string(a_item.amount) + " from (" +
+       std::to_string(static_cast<int>(a_worldStart.x)) + "," + std::to_string(static_cast<int>(a_worldStart.y)) + ")");
+}
+
+void FakeMainUI::ToggleBoostSpecial(bool a_on, std::string_view a_boostId) {
+  Note(std::string(a_on ? "ui.boost-special on " : "ui.boost-special off ") + std::string(a_boostId));
 }
 
 FakeControllers AddFakeControllers(engine::SceneObject& a_mode) {

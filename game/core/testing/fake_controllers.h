@@ -69,7 +69,11 @@ class FakeCellsController : public engine::Component, public ICellsController {
 class FakeAutoController : public engine::Component, public IAutoController {};
 class FakeUnitsController : public engine::Component, public IUnitsController {};
 
-class FakePlayerSquad : public engine::Component, public IPlayerSquad {};
+class FakePlayerSquad : public engine::Component, public IPlayerSquad {
+ public:
+  void BeginPlay(const engine::Vec3& a_startPosition) override;
+  void EndPlay() override { Note("squad.end"); }
+};
 
 class FakePlayerController : public engine::Component, public IPlayerController {
  public:
@@ -149,6 +153,10 @@ class FakeMainUI : public engine::Component, public IMainUI {
   void EndPlay() override { Note("ui.end"); }
   std::vector<InterfaceRef<IBoardScreen>> GetAllCells() const override;
   void ShowMessagePopup(std::string_view a_sid, float a_seconds) override;
+  void ShowResVFXUI(const Ferrule::Item& a_item, const engine::Vec3& a_screenStart, float a_scale) override;
+  void ShowResVFXWorld(const Ferrule::Item& a_item, const engine::Vec3& a_worldStart) override;
+  void ToggleBoosts(bool a_on) override { Note(a_on ? "ui.boosts on" : "ui.boosts off"); }
+  void ToggleBoostSpecial(bool a_on, std::string_view a_boostId) override;
 };
 
 // Every controller of the main game mode, on the objects where the mode looks for them.
