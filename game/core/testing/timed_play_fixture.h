@@ -1,8 +1,9 @@
 #pragma once
 // TimedPlayTest: the game core's test fixture with a hand-set wall clock (local time two
 // hours ahead of UTC, starting on Wednesday 2024-03-06 at 15:00 local), a way to put real
-// controllers in the slots of the fakes, and runs of the game that end the way a killed
-// program ends, so that a test sees only what reached the disk.
+// controllers in the slots of the fakes, runs of the game that end the way a killed
+// program ends, so that a test sees only what reached the disk, and the English texts for
+// tests of screens.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,9 @@ class TimedPlayTest : public GameCoreTest {
     engine::Destroy(a_fake, true);
     return owner.AddComponent<Real>();
   }
+
+  // Loads the English texts (a Locale object of its own), so that screens show words.
+  void LoadEnglish();
 
   // Ends the run as a killed program does (no save on the way out) and reopens the stored
   // values as the next run finds them.

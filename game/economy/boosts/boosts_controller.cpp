@@ -26,6 +26,11 @@ void BoostsController::Save() {
   if (m_data) Ferrule::Persistence::SaveEncrypted(Constants::SaveKey::BOOSTS, *m_data);
 }
 
+BoostsController* BoostsController::Live() {
+  MainGameMode* mode = MainGameMode::Live();
+  return mode ? dynamic_cast<BoostsController*>(mode->BController()) : nullptr;
+}
+
 BoostsData BoostsController::Load() { return Ferrule::Persistence::GetEncrypted(Constants::SaveKey::BOOSTS, BoostsData{}); }
 
 BoostData* BoostsController::FindEntry(const Ferrule::Item& a_item) const {

@@ -30,6 +30,8 @@ class BoostsController : public Ferrule::WithTickingCoroutine, public IBoostsCon
   // Writes the record under "BOOSTS" once it is loaded.
   void Save() override;
 
+  // The main game mode's boosts controller, or null (no mode, or none found at begin play).
+  static BoostsController* Live();
   // The stored record, or an empty one (a record that cannot be read is logged).
   static BoostsData Load();
   // Starts the boost of a_item (type "BOOST"); a_item's amount is the level at which the
