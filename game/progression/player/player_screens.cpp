@@ -69,7 +69,9 @@ void BuildPlayerLevelCounter(engine::SceneObject& a_root) {
   engine::SceneObject* badge = engine::SceneObject::Create("Level", &a_root);
   Place(*badge, {-160.0f, 0.0f}, {140.0f, 120.0f});
   KitPicture(*badge, "marks/badge");
-  counter->m_leveCounter = Label(*badge, 38.0f);
+  engine::SceneObject* levelText = engine::SceneObject::Create("Text", badge);
+  Place(*levelText, {0.0f, 0.0f}, {140.0f, 120.0f});
+  counter->m_leveCounter = Label(*levelText, 38.0f);
 }
 
 void RegisterPlayerScreenTemplates() {

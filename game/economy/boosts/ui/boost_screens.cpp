@@ -26,10 +26,11 @@ namespace {
 
 namespace Id = Constants::Item::Id;
 
-constexpr engine::Color kTitle{1.0f, 0.96f, 0.86f, 1.0f};
-constexpr engine::Color kDark{0.20f, 0.16f, 0.14f, 1.0f};  // text on light frames
+// The window's frame is light and the rows' frames are dark.
+constexpr engine::Color kTitle{0.36f, 0.22f, 0.12f, 1.0f};
+constexpr engine::Color kOnRow{0.93f, 0.95f, 1.0f, 1.0f};
 constexpr engine::Color kOnButton{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kTime{0.16f, 0.42f, 0.20f, 1.0f};
+constexpr engine::Color kTime{0.60f, 0.95f, 0.55f, 1.0f};
 
 std::string Kit(std::string_view a_path) { return std::string(ArtPaths::UI_KIT_FOLDER) + std::string(a_path) + ".png"; }
 
@@ -118,7 +119,7 @@ UIBoostEntry_AdVersion* BuildAdVersion(engine::SceneObject& a_parent, engine::Ve
 
   const float half = a_size.y * 0.5f;
   engine::SceneObject* description = Child(*object, "Description", {0.0f, half - 62.0f}, {a_size.x - 20.0f, 110.0f});
-  ad->m_description = Text(*description, "", 36.0f, kDark);
+  ad->m_description = Text(*description, "", 36.0f, kOnRow);
 
   engine::Button* button = KitButton(*object, "AdButton", {0.0f, -half + 80.0f}, {300.0f, 104.0f}, "buttons/button_green");
   engine::SceneObject* adIcon = Child(button->Owner(), "AdIcon", {-90.0f, 0.0f}, {80.0f, 80.0f});
@@ -144,7 +145,7 @@ UIBoostEntry_InAppVersion* BuildInAppVersion(engine::SceneObject& a_parent, engi
 
   const float half = a_size.y * 0.5f;
   engine::SceneObject* description = Child(*object, "Description", {0.0f, half - 62.0f}, {a_size.x - 16.0f, 110.0f});
-  inApp->m_description = Text(*description, "", 32.0f, kDark);
+  inApp->m_description = Text(*description, "", 32.0f, kOnRow);
 
   engine::Button* buy = KitButton(*object, "BuyButton", {0.0f, -half + 80.0f}, {220.0f, 104.0f}, "buttons/button_orange");
   inApp->m_costText = Text(buy->Owner(), "", 40.0f, kOnButton);
@@ -217,7 +218,7 @@ void BuildBoostsPopup(engine::SceneObject& a_root) {
 
 void BuildBoostInfoSpecial(engine::SceneObject& a_root) {
   UIBoostInfo_Special* popup = a_root.AddComponent<UIBoostInfo_Special>();
-  const engine::Vec2 size{900.0f, 1160.0f};
+  const engine::Vec2 size{900.0f, 1040.0f};
   engine::SceneObject* window = PopupWindow(a_root, *popup, size);
   popup->m_closeButton = CloseButton(*window, size);
 
@@ -231,18 +232,18 @@ void BuildBoostInfoSpecial(engine::SceneObject& a_root) {
       {"AttackSpeedTitle", "SID_BOOST_SPECIAL_ATTACK_SPEED_TITLE", "ATTRIBUTE_ATTACK_SPEED"},
   };
   for (const Illustration& illustration : illustrations) {
-    engine::SceneObject* object = Child(*window, illustration.name, {0.0f, 300.0f}, {760.0f, 420.0f});
-    engine::SceneObject* title = Child(*object, "Title", {0.0f, 150.0f}, {700.0f, 100.0f});
+    engine::SceneObject* object = Child(*window, illustration.name, {0.0f, 250.0f}, {760.0f, 440.0f});
+    engine::SceneObject* title = Child(*object, "Title", {0.0f, 160.0f}, {700.0f, 100.0f});
     Text(*title, illustration.titleSid, 60.0f, kTitle, true)->SetBold(true);
-    engine::SceneObject* icon = Child(*object, "Icon", {0.0f, -40.0f}, {260.0f, 260.0f});
-    Text(*icon, std::string("<sprite name=") + illustration.icon + ">", 220.0f, kOnButton);
+    engine::SceneObject* icon = Child(*object, "Icon", {0.0f, -90.0f}, {240.0f, 240.0f});
+    Text(*icon, std::string("<sprite name=") + illustration.icon + ">", 200.0f, kOnButton);
     popup->m_titleIllustrations.emplace_back(object);
   }
 
-  engine::SceneObject* offers = Child(*window, "Offers", {0.0f, -250.0f}, {kBoostsEntryWidth - 40.0f, 420.0f});
+  engine::SceneObject* offers = Child(*window, "Offers", {0.0f, -270.0f}, {kBoostsEntryWidth - 40.0f, 400.0f});
   Picture(*offers, "frames/row");
-  popup->m_adVersion = BuildAdVersion(*offers, {-190.0f, 0.0f}, {400.0f, 390.0f});
-  popup->m_inAppVersion = BuildInAppVersion(*offers, {220.0f, 0.0f}, {340.0f, 390.0f});
+  popup->m_adVersion = BuildAdVersion(*offers, {-190.0f, 0.0f}, {400.0f, 370.0f});
+  popup->m_inAppVersion = BuildInAppVersion(*offers, {220.0f, 0.0f}, {340.0f, 370.0f});
   a_root.SetActive(false);
 }
 
@@ -255,12 +256,12 @@ void BuildBoostsButton(engine::SceneObject& a_root) {
   Picture(*icon, "menu/boosts");
 
   engine::SceneObject* lock = Child(a_root, "Lock", {0.0f, 0.0f}, {180.0f, 180.0f});
-  engine::Image* shade = lock->AddComponent<engine::Image>();
-  shade->SetColor(engine::Color::Black().WithAlpha(0.55f));
-  shade->SetRaycastTarget(false);
-  engine::SceneObject* padlock = Child(*lock, "Padlock", {0.0f, 20.0f}, {84.0f, 84.0f});
+  engine::SceneObject* padlock = Child(*lock, "Padlock", {0.0f, 24.0f}, {96.0f, 96.0f});
   Picture(*padlock, "marks/lock");
-  engine::SceneObject* stage = Child(*lock, "Stage", {0.0f, -54.0f}, {176.0f, 52.0f});
+  engine::SceneObject* stage = Child(*lock, "Stage", {0.0f, -56.0f}, {160.0f, 48.0f});
+  engine::Image* strip = stage->AddComponent<engine::Image>();
+  strip->SetColor(engine::Color::Black().WithAlpha(0.6f));
+  strip->SetRaycastTarget(false);
   button->m_stageText = Text(*stage, "", 32.0f, kOnButton);
   button->m_stageText->SetBold(true);
   button->m_lockObject = lock;
