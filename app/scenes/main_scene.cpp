@@ -13,6 +13,7 @@
 #include "game/progression/rewards/daily_reward_controller.h"
 #include "game/progression/rewards/weekly_reward_controller.h"
 #include "platform/engine/ui/image.h"
+#include "publisher/setup/auth_service_object.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ void BuildMainScene() {
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
   engine::SceneObject::Create("RateUs")->AddComponent<game::OrvaneRateUsController>();
+  publisher::CreateAuthServiceObject();
 
   MakeTransitionScreen(true);
 }

@@ -19,4 +19,7 @@ inline constexpr std::string_view BG_MUSIC = "BGMusicOnOff";
 inline constexpr std::string_view LAST_ACTIVE_TIME = "LAST_ACTIVE_TIME";
 inline constexpr std::string_view VISITED_TIME = "VISITED_TIME";
 
+// Stored records of the framework's own modules.
+inline constexpr std::string_view QUESTS = "QUESTS";
+
 }  // namespace Ferrule::Constants::SaveKeys

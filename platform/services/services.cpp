@@ -15,6 +15,10 @@ struct Registry {
   std::shared_ptr<PrimaryAnalytics> primary;
   std::shared_ptr<SecondaryAnalytics> secondary;
   std::shared_ptr<Network> network;
+  std::shared_ptr<OnlineBackend> onlineServer;
+  std::shared_ptr<OnlinePlatform> gamePlatform;
+  std::shared_ptr<PlayerSignIn> signIn;
+  std::shared_ptr<OnlineLeaderboards> leaderboards;
 };
 
 std::unique_ptr<Registry>& Current() {
@@ -40,6 +44,10 @@ void Services::Configure(const ServicesSettings& a_settings) {
   registry->primary = std::make_shared<PrimaryAnalytics>(a_settings.recordFolder);
   registry->secondary = std::make_shared<SecondaryAnalytics>(a_settings.secondaryAnalytics, a_settings.recordFolder);
   registry->network = std::make_shared<Network>(a_settings.network);
+  registry->onlineServer = std::make_shared<OnlineBackend>(a_settings.online, a_settings.recordFolder, registry->network);
+  registry->gamePlatform = std::make_shared<OnlinePlatform>(registry->onlineServer);
+  registry->signIn = std::make_shared<PlayerSignIn>(registry->onlineServer, registry->gamePlatform);
+  registry->leaderboards = std::make_shared<OnlineLeaderboards>(registry->onlineServer, registry->signIn);
   Current() = std::move(registry);
 }
 
@@ -51,6 +59,10 @@ Attribution& Services::AttributionService() { return *Get().attribution; }
 PrimaryAnalytics& Services::Primary() { return *Get().primary; }
 SecondaryAnalytics& Services::Secondary() { return *Get().secondary; }
 Network& Services::Net() { return *Get().network; }
+OnlinePlatform& Services::GamePlatform() { return *Get().gamePlatform; }
+PlayerSignIn& Services::SignIn() { return *Get().signIn; }
+OnlineLeaderboards& Services::Leaderboards() { return *Get().leaderboards; }
+OnlineBackend& Services::OnlineServer() { return *Get().onlineServer; }
 AutomaticAdOverlay& Services::AutomaticOverlay() { return *Get().overlay; }
 AutomaticConsentForm& Services::AutomaticConsent() { return *Get().consentForm; }
 

@@ -43,6 +43,7 @@ std::optional<KorvidCustomSettings> KorvidCustomSettings::Parse(std::string_view
     Ferrule::ReadField(object, "recordScramblingKey", settings.recordScramblingKey);
     Ferrule::ReadField(object, "connectivityCheckUrl", settings.connectivityCheckUrl);
     Ferrule::ReadField(object, "privacyLink", settings.privacyLink);
+    Ferrule::ReadField(object, "defaultDisplayName", settings.defaultDisplayName);
     Ferrule::ReadField(object, "debugSensitiveLogs", settings.debugSensitiveLogs);
   } catch (const std::exception& a_error) {
     if (o_error) *o_error = a_error.what();

@@ -1,7 +1,7 @@
 #pragma once
 // KorvidCustomSettings: the publisher layer's settings asset (ad unit ids, service keys,
-// banner layout), read from the text resource "KorvidCustomSettings". The keys live in that
-// file, never in code, and are never logged.
+// banner layout, the default player name), read from the text resource
+// "KorvidCustomSettings". The keys live in that file, never in code, and are never logged.
 //
 // Rules: Current() loads the resource on first use and keeps it; a missing or unreadable
 // resource is logged as an error once and gives the defaults (empty keys, so the services
@@ -35,6 +35,8 @@ struct KorvidCustomSettings {
   std::string connectivityCheckUrl = "https://www.example.com/";
   // The page of the terms of service and the privacy policy (the terms panel's buttons).
   std::string privacyLink;
+  // The display name a new player of the online services is given.
+  std::string defaultDisplayName = "Player";
   // Lets conversion data, campaign texts and player names into the log (debugging only).
   bool debugSensitiveLogs = false;
 

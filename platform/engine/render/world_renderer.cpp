@@ -5,6 +5,7 @@
 
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/debug_lines.h"
 #include "platform/engine/render/painter.h"
 #include "platform/engine/render/world_drawable.h"
 #include "platform/engine/render/world_sprite.h"
@@ -84,6 +85,7 @@ void WorldRenderer::Draw(Painter& a_painter, const Camera& a_camera) {
   const Affine2 flip{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, output.y};
   const WorldPaint paint{a_painter, flip * a_camera.WorldToScreenMap(), a_camera.WorldView()};
   for (const SortKey& key : Keys()) key.drawable->DrawInWorld(paint);
+  DebugLines::DrawInWorld(paint);
 }
 
 }  // namespace engine

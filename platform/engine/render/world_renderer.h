@@ -1,6 +1,6 @@
 #pragma once
 // WorldRenderer: draws every live world drawable (sprites, skeletons) through a camera, in
-// sorting order.
+// sorting order, then the debug lines (debug_lines.h) over them.
 
 #include <cstdint>
 #include <vector>

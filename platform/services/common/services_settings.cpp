@@ -93,6 +93,8 @@ class Reader {
     Problem(fmt::format("\"{}.{}\" must be one of {}", a_path, a_key, allowed));
   }
 
+  void Problem(std::string a_text) { m_problems.push_back(std::move(a_text)); }
+
   void ReadReply(const Json& a_parent, std::string_view a_key, Reply& o_reply, std::string_view a_path) {
     const std::string path = fmt::format("{}.{}", a_path, a_key);
     const Json* object = Object(a_parent, a_key, path);
@@ -109,7 +111,6 @@ class Reader {
     const auto it = a_object.find(a_key);
     return it == a_object.end() ? nullptr : &*it;
   }
-  void Problem(std::string a_text) { m_problems.push_back(std::move(a_text)); }
   std::vector<std::string>& m_problems;
 };
 
@@ -194,6 +195,28 @@ void ReadAnalyticsAndNetwork(Reader& a_reader, const Json& a_root, ServicesSetti
   }
 }
 
+void ReadOnline(Reader& a_reader, const Json& a_root, const std::filesystem::path& a_base, OnlineSettings& o_settings) {
+  const Json* object = a_reader.Object(a_root, "online", "online");
+  if (!object) return;
+  a_reader.ReadReply(*object, "init", o_settings.init, "online");
+  a_reader.ReadReply(*object, "sign_in", o_settings.signIn, "online");
+  a_reader.ReadReply(*object, "name_update", o_settings.nameUpdate, "online");
+  a_reader.ReadReply(*object, "add_score", o_settings.addScore, "online");
+  a_reader.ReadReply(*object, "player_range", o_settings.playerRange, "online");
+  a_reader.ReadReply(*object, "scores", o_settings.scores, "online");
+  std::string rivals = o_settings.rivalsFile.string();
+  a_reader.Text(*object, "rivals", rivals, "online");
+  o_settings.rivalsFile = rivals.empty() || std::filesystem::path(rivals).is_absolute() ? std::filesystem::path(rivals)
+                                                                                       : a_base / rivals;
+  int generated = o_settings.generatedRivals;
+  a_reader.Integer(*object, "generated_rivals", generated, "online");
+  if (generated < 0 || generated > OnlineSettings::kMaxGeneratedRivals) {
+    a_reader.Problem(fmt::format("\"online.generated_rivals\" must be from 0 to {}", OnlineSettings::kMaxGeneratedRivals));
+  } else {
+    o_settings.generatedRivals = generated;
+  }
+}
+
 bool ParseWithBase(const std::string& a_text, const std::filesystem::path& a_base, const ServicesSettings& a_defaults,
                    ServicesSettings& o_out, std::vector<std::string>& o_problems) {
   o_out = a_defaults;
@@ -211,6 +234,7 @@ bool ParseWithBase(const std::string& a_text, const std::filesystem::path& a_bas
   ReadConsent(reader, root, o_out.consent);
   ReadAttribution(reader, root, a_base, o_out.attribution);
   ReadAnalyticsAndNetwork(reader, root, o_out);
+  ReadOnline(reader, root, a_base, o_out.online);
   return true;
 }
 

@@ -84,9 +84,27 @@ struct NetworkSettings {
   ProbeResult probeResult = ProbeResult::Success;
 };
 
+// The online game-services stand-in: platform initialisation, anonymous sign-in, player
+// names and leaderboards. Without network reachability every request fails. The failures
+// of a reply count only the requests that pass the service's own checks (signed in, a valid
+// argument, a connection).
+struct OnlineSettings {
+  Reply init{0.5, true, 0};
+  Reply signIn{0.5, true, 0};
+  Reply nameUpdate{0.5, true, 0};
+  Reply addScore{0.5, true, 0};
+  Reply playerRange{0.5, true, 0};
+  Reply scores{0.5, true, 0};
+  // A JSON file of the other players on each board (leaderboard/board_rivals.h); empty:
+  // every board has generatedRivals generated players.
+  std::filesystem::path rivalsFile;
+  static constexpr int kMaxGeneratedRivals = 1000;
+  int generatedRivals = 20;  // 0 to kMaxGeneratedRivals
+};
+
 struct ServicesSettings {
-  // Folder of the records that the analytics and attribution stand-ins write (JSON lines);
-  // empty: records are kept in memory only.
+  // Folder of the records that the analytics, attribution and online stand-ins write (JSON
+  // lines), and of the online stand-in's player file; empty: both are kept in memory only.
   std::filesystem::path recordFolder;
   AdMediationSettings adMediation;
   AdOverlaySettings adOverlay;
@@ -96,6 +114,7 @@ struct ServicesSettings {
   AttributionSettings attribution;
   SecondaryAnalyticsSettings secondaryAnalytics;
   NetworkSettings network;
+  OnlineSettings online;
 };
 
 // Reads a_text over a_defaults; o_error (when given) receives the first problem. Returns

@@ -21,7 +21,8 @@ TEST(ServicesSettingsTest, AFileSetsWhatItNamesAndKeepsTheRest) {
     "terms_panel": {"answer": "none"},
     "attribution": {"campaign": "promo_ICD_10", "install_time": null},
     "secondary_analytics": {"status": "missing"},
-    "network": {"reachability": "none", "probe_result": "protocol_error"}
+    "network": {"reachability": "none", "probe_result": "protocol_error"},
+    "online": {"sign_in": {"failures": 2}, "scores": {"never_answers": true}, "generated_rivals": 0}
   })";
   ServicesSettings settings;
   std::string error;
@@ -47,6 +48,10 @@ TEST(ServicesSettingsTest, AFileSetsWhatItNamesAndKeepsTheRest) {
   EXPECT_EQ(settings.secondaryAnalytics.status, DependencyStatus::Missing);
   EXPECT_EQ(settings.network.reachability, NetworkReachability::NotReachable);
   EXPECT_EQ(settings.network.probeResult, ProbeResult::ProtocolError);
+  EXPECT_EQ(settings.online.signIn.failures, 2);
+  EXPECT_FALSE(settings.online.scores.answers);
+  EXPECT_TRUE(settings.online.addScore.answers);
+  EXPECT_EQ(settings.online.generatedRivals, 0);
 }
 
 TEST(ServicesSettingsTest, WrongValuesKeepTheirDefaultsAndAreReported) {
@@ -59,6 +64,8 @@ TEST(ServicesSettingsTest, WrongValuesKeepTheirDefaultsAndAreReported) {
       {R"({"ad_mediation": {"load_error_code": 4294967296}})", R"("ad_mediation.load_error_code" must be a 32-bit integer)"},
       {R"({"consent": {"region": "mars"}})", R"("consent.region" must be one of "required", "not_required", "unknown")"},
       {R"({"consent": []})", R"("consent" must be an object)"},
+      {R"({"online": {"generated_rivals": 1001}})", R"("online.generated_rivals" must be from 0 to 1000)"},
+      {R"({"online": {"generated_rivals": -1}})", R"("online.generated_rivals" must be from 0 to 1000)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -69,6 +76,7 @@ TEST(ServicesSettingsTest, WrongValuesKeepTheirDefaultsAndAreReported) {
     EXPECT_EQ(settings.adMediation.init.delaySeconds, 0.5);
     EXPECT_EQ(settings.adMediation.loadErrorCode, 204);
     EXPECT_EQ(settings.consent.region, ConsentRegion::Required);
+    EXPECT_EQ(settings.online.generatedRivals, 20);
   }
   ServicesSettings settings;
   EXPECT_FALSE(ParseServicesSettings("[1, 2]", ServicesSettings{}, settings));
@@ -84,10 +92,12 @@ TEST(ServicesSettingsTest, FilesAreReadOverTheDefaultsWithPathsFromTheirFolder) 
   EXPECT_EQ(missing.recordFolder, "/data");
   EXPECT_TRUE(log.Errors().empty()) << "a missing file is no error";
 
-  std::ofstream(folder / "services.json") << R"({"attribution": {"fixture": "conversion.json"}, "network": {"reachability": 3}})";
+  std::ofstream(folder / "services.json")
+      << R"({"attribution": {"fixture": "conversion.json"}, "online": {"rivals": "rivals.json"}, "network": {"reachability": 3}})";
   const ServicesSettings loaded = LoadServicesSettings(folder / "services.json", defaults);
   EXPECT_EQ(loaded.recordFolder, "/data");
   EXPECT_EQ(loaded.attribution.fixtureFile, folder / "conversion.json");
+  EXPECT_EQ(loaded.online.rivalsFile, folder / "rivals.json");
   EXPECT_EQ(log.Errors().size(), 1u);
 
   std::ofstream(folder / "bad.json") << "not json";

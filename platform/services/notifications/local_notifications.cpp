@@ -13,6 +13,7 @@
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/log/log.h"
 #include "platform/engine/storage/data_folder.h"
+#include "platform/services/common/whole_file.h"
 
 namespace services {
 namespace {
@@ -33,35 +34,6 @@ void AnswerLater(std::function<void()> a_answer) {
   } else {
     a_answer();
   }
-}
-
-// Writes beside the file and renames over it, so that a crash never leaves half a file.
-bool WriteWhole(const std::filesystem::path& a_file, const std::string& a_text, std::string* o_error) {
-  std::error_code error;
-  if (a_file.has_parent_path()) std::filesystem::create_directories(a_file.parent_path(), error);
-  if (error) {
-    *o_error = fmt::format("cannot make its folder: {}", error.message());
-    return false;
-  }
-  std::filesystem::path temporary = a_file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << a_text;
-    out.flush();
-    if (!out) {
-      *o_error = "cannot write " + temporary.string();
-      std::filesystem::remove(temporary, error);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, a_file, error);
-  if (error) {
-    *o_error = fmt::format("cannot replace it: {}", error.message());
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -219,7 +191,7 @@ void LocalNotifications::Load() {
 void LocalNotifications::Store() {
   if (m_file.empty()) return;
   std::string reason;
-  if (WriteWhole(m_file, WriteNotificationsState(m_state), &reason)) {
+  if (WriteWholeFile(m_file, WriteNotificationsState(m_state), &reason)) {
     m_writeFailed = false;
     return;
   }

@@ -17,6 +17,12 @@ ServicesSettings ServicesScope::Quick() {
   settings.attribution.conversion = quick;
   settings.secondaryAnalytics.dependencies = quick;
   settings.network.probe = quick;
+  settings.online.init = quick;
+  settings.online.signIn = quick;
+  settings.online.nameUpdate = quick;
+  settings.online.addScore = quick;
+  settings.online.playerRange = quick;
+  settings.online.scores = quick;
   return settings;
 }
 
