@@ -1,33 +1,60 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/main_screen.h"
 #include "app/scenes/transition_screen.h"
-#include "app/scenes/ui_building.h"
 #include "app/scenes/visual_style.h"
+#include "framework/audio/audio.h"
+#include "framework/audio/scene_audio.h"
 #include "framework/locale/locale.h"
 #include "game/core/analytics/analytics_controller.h"
 #include "game/core/analytics/orvane_rate_us_controller.h"
 #include "game/core/launch/locale_initializer.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/ui/shell/ui_main.h"
 #include "game/economy/boosts/boosts_controller.h"
 #include "game/progression/player/player_controller.h"
 #include "game/progression/rewards/daily_reward_controller.h"
 #include "game/progression/rewards/weekly_reward_controller.h"
-#include "platform/engine/ui/image.h"
+#include "platform/engine/audio/audio_clip.h"
+#include "platform/engine/render/camera.h"
 #include "publisher/setup/auth_service_object.h"
 
 namespace app {
+namespace {
+
+constexpr char kSoundsFolder[] = "Assets/sounds/";
+constexpr char kMainMusic[] = "Assets/sounds/Music_Main.wav";
+
+void MakeAudio() {
+  Ferrule::Audio::Build();
+  engine::BuildObject("SceneAudio", [](engine::SceneObject& a_root) {
+    Ferrule::SceneAudio* sounds = a_root.AddComponent<Ferrule::SceneAudio>();
+    for (const auto& clip : engine::AudioClips::LoadFolder(kSoundsFolder)) {
+      // The music plays on its own source, not as an effect.
+      if (clip && Ferrule::Audio::ParseSoundName(clip->Name())) sounds->allClips.push_back(clip);
+    }
+    sounds->bgMusic = engine::AudioClips::Load(kMainMusic);
+  });
+}
+
+}  // namespace
 
 void BuildMainScene() {
-  engine::SceneObject* canvas = MakeScreenCanvas("MainCanvas", style::kSceneCanvasOrder);
-  FillParent(MakePanel(canvas, "Backdrop", style::kBackdrop)->Owner());
+  // The battle is drawn through the world camera; where nothing is drawn it shows the backdrop.
+  engine::Camera* camera = engine::SceneObject::Create("MainCamera")->AddComponent<engine::Camera>();
+  camera->SetBackground(style::kBackdrop);
 
-  engine::BuildObject("MainGameMode", [](engine::SceneObject& a_root) {
+  MakeAudio();
+  game::UIMain* ui = BuildMainScreen();
+
+  engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
     engine::SceneObject* localeObject = engine::SceneObject::Create("Locale", &a_root);
     Ferrule::Locale* locale = localeObject->AddComponent<Ferrule::Locale>();
     game::LocaleInitializer* initializer = localeObject->AddComponent<game::LocaleInitializer>();
     initializer->m_locale = locale;
     mode->m_localeInitializer = initializer;
+    mode->m_ui = game::InterfaceRef<game::IMainUI>(ui);
 
     // The calendar rewards sit on the mode's own object; the other controllers are children.
     a_root.AddComponent<game::DailyRewardController>();

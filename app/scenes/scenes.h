@@ -1,5 +1,5 @@
 #pragma once
-// The game's two scenes: 0 loading, 1 main.
+// The game's two scenes: 0 loading, 1 main, with the templates the main screen instantiates.
 
 #include <memory>
 

@@ -135,7 +135,8 @@ TEST_F(GameLaunchTest, TheGameStartsThroughTheLoadingScreenAndTheTransitionIntoT
   EXPECT_TRUE(game::GameInstance::Exist()) << "kept from the loading scene";
   RunFor(0.8);
   Snapshot("main_scene");
-  EXPECT_TRUE(ColorNear(At(X(540), Y(960)), app::style::kBackdrop)) << "the transition screen has faded out";
+  EXPECT_TRUE(ColorNear(At(X(540), Y(1400)), app::style::kBackdrop))
+      << "the transition screen has faded out from the battle area";
 }
 
 TEST_F(GameLaunchTest, WhatChangedInPlayIsFoundAgainAfterQuittingAndRelaunching) {

@@ -140,6 +140,10 @@ inline constexpr char VISUAL_MERGE_OBJECTS_FOLDER[] = "Assets/_OrvaneVisual/ART/
 inline constexpr char STAGES_FOLDER[] = "Assets/_Orvane/Prefabs/Stage/";
 inline constexpr char STAGE_ENV_BGS_FOLDER[] = "Assets/_OrvaneVisual/Prefabs/Environment/";
 inline constexpr char VFX_RES_BUNCH_PREFAB[] = "Assets/_Orvane/Prefabs/UI/UIResVFXBunch.prefab";
+// One flying icon of the group above.
+inline constexpr char VFX_RES_PREFAB[] = "Assets/_Orvane/Prefabs/UI/UIResVFX.prefab";
+// The short message toast of the main screen.
+inline constexpr char UI_POPUP_MESSAGE_PREFAB[] = "Assets/_Orvane/Prefabs/UI/UIPopupMessage.prefab";
 // One sprite per item key (type + "_" + id); a sprite is addressed as this + "[" + key + "]".
 inline constexpr char TEXT_ICONS_ATLAS_PATH[] = "Assets/_OrvaneVisual/ART/2D/TextIcons/TEXT_ICONS_ATLAS.spriteatlasv2";
 inline constexpr char RAID_ICONS_ATLAS[] = "Assets/_OrvaneVisual/ART/2D/RaidIcons/RAID_ICONS_ATLAS.spriteatlasv2";
@@ -210,6 +214,22 @@ inline constexpr char SET[] = "SID_SET";
 inline constexpr char UPGRADE[] = "SID_UPGRADE";
 inline constexpr char PET_SKILL_LOCKED[] = "SID_PET_SKILL_LOCKED";
 inline constexpr char PET_SKILL_ON_COOLDOWN[] = "SID_PET_SKILL_ON_COOLDOWN";
+inline constexpr char STAGE_COMMON[] = "SID_STAGE_COMMON";
+inline constexpr char SETTINGS[] = "SID_SETTINGS";
+inline constexpr char SETTINGS_SOUND[] = "SID_SETTINGS_SOUND";
+inline constexpr char SETTINGS_MUSIC[] = "SID_SETTINGS_MUSIC";
+inline constexpr char SETTINGS_VIBRATION[] = "SID_SETTINGS_VIBRATION";
+inline constexpr char PRIVACY_POLICY[] = "SID_PRIVACY_POLICY";
+
+// The titles of the bottom menu's panels and buttons.
+namespace Menu {
+inline constexpr char MERGE_OBJECTS[] = "SID_MENU_MERGE_OBJECTS";
+inline constexpr char EQUIPMENT[] = "SID_MENU_EQUIPMENT";
+inline constexpr char PET[] = "SID_MENU_PET";
+inline constexpr char SKILLS[] = "SID_MENU_SKILLS";
+inline constexpr char PARTNERS[] = "SID_MENU_PARTNERS";
+inline constexpr char SHOP[] = "SID_MENU_SHOP";
+}  // namespace Menu
 
 // The texts of the local reminders.
 namespace Notification {

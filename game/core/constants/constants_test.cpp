@@ -73,8 +73,15 @@ TEST(ConstantsTest, TextIdsArePrefixedNamesExceptTheListedOnes) {
       NAMED(SID, NO_FREE_SLOTS), NAMED(SID, PERMANENTLY), NAMED(SID, FOREVER), NAMED(SID, INFINITE),
       NAMED(SID, DOUBLE_BUY_EVENT), NAMED(SID, DOUBLE_MERGE_EVENT), NAMED(SID, IN_SQUAD), NAMED(SID, SET),
       NAMED(SID, UPGRADE), NAMED(SID, PET_SKILL_LOCKED), NAMED(SID, PET_SKILL_ON_COOLDOWN),
+      NAMED(SID, STAGE_COMMON), NAMED(SID, SETTINGS), NAMED(SID, SETTINGS_SOUND), NAMED(SID, SETTINGS_MUSIC),
+      NAMED(SID, SETTINGS_VIBRATION), NAMED(SID, PRIVACY_POLICY),
   };
   for (const Named& entry : names) EXPECT_EQ(entry.value, "SID_" + std::string(entry.name));
+
+  namespace M = SID::Menu;
+  const std::vector<Named> menu = {NAMED(M, MERGE_OBJECTS), NAMED(M, EQUIPMENT), NAMED(M, PET),
+                                   NAMED(M, SKILLS),        NAMED(M, PARTNERS),  NAMED(M, SHOP)};
+  for (const Named& entry : menu) EXPECT_EQ(entry.value, "SID_MENU_" + std::string(entry.name));
 
   const std::vector<Named> notifications = {
       NAMED(N, DAY_1_TITLE), NAMED(N, DAY_2_TITLE), NAMED(N, DAY_3_TITLE), NAMED(N, DAY_7_TITLE),

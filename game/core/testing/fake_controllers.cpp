@@ -69,23 +69,8 @@ std::vector<InterfaceRef<IBoardScreen>> FakeMainUI::GetAllCells() const {
   return cells;
 }
 
-void FakeMainUI::ShowMessagePopup(std::string_view a_sid, float a_seconds) {
+void FakeMainUI::ShowToast(std::string_view a_sid, float a_seconds) {
   Note("ui.message " + std::string(a_sid) + " " + std::to_string(a_seconds).substr(0, 3));
-}
-
-void FakeMainUI::ShowResVFXUI(const Ferrule::Item& a_item, const engine::Vec3& a_screenStart, float a_scale) {
-  Note("ui.vfx " + a_item.TypeIDPair() + " " + std::to_string(a_item.amount) + " from (" +
-       std::to_string(static_cast<int>(a_screenStart.x)) + "," + std::to_string(static_cast<int>(a_screenStart.y)) +
-       ") x" + std::to_string(a_scale).substr(0, 3));
-}
-
-void FakeMainUI::ShowResVFXWorld(const Ferrule::Item& a_item, const engine::Vec3& a_worldStart) {
-  Note("ui.vfx-world " + a_item.TypeIDPair() + " " + std::to_string(a_item.amount) + " from (" +
-       std::to_string(static_cast<int>(a_worldStart.x)) + "," + std::to_string(static_cast<int>(a_worldStart.y)) + ")");
-}
-
-void FakeMainUI::ToggleBoostSpecial(bool a_on, std::string_view a_boostId) {
-  Note(std::string(a_on ? "ui.boost-special on " : "ui.boost-special off ") + std::string(a_boostId));
 }
 
 FakeControllers AddFakeControllers(engine::SceneObject& a_mode) {

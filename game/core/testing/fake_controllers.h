@@ -152,11 +152,7 @@ class FakeMainUI : public engine::Component, public IMainUI {
   void BeginPlay() override { Note("ui.begin"); }
   void EndPlay() override { Note("ui.end"); }
   std::vector<InterfaceRef<IBoardScreen>> GetAllCells() const override;
-  void ShowMessagePopup(std::string_view a_sid, float a_seconds) override;
-  void ShowResVFXUI(const Ferrule::Item& a_item, const engine::Vec3& a_screenStart, float a_scale) override;
-  void ShowResVFXWorld(const Ferrule::Item& a_item, const engine::Vec3& a_worldStart) override;
-  void ToggleBoosts(bool a_on) override { Note(a_on ? "ui.boosts on" : "ui.boosts off"); }
-  void ToggleBoostSpecial(bool a_on, std::string_view a_boostId) override;
+  void ShowToast(std::string_view a_sid, float a_seconds) override;
 };
 
 // Every controller of the main game mode, on the objects where the mode looks for them.

@@ -1,13 +1,18 @@
 #pragma once
-// TimedPlayTest: the game core's test fixture with a hand-set wall clock (local time two
-// hours ahead of UTC, starting on Wednesday 2024-03-06 at 15:00 local), a way to put real
-// controllers in the slots of the fakes, runs of the game that end the way a killed
-// program ends, so that a test sees only what reached the disk, and the English texts for
-// tests of screens.
+// TimedPlayTest: the main interface's test fixture with a hand-set wall clock (local time
+// two hours ahead of UTC, starting on Wednesday 2024-03-06 at 15:00 local), a way to put
+// real controllers in the slots of the fakes, runs of the game that end the way a killed
+// program ends, so that a test sees only what reached the disk, the English texts for
+// tests of screens, and an interface root whose upper panel counts chosen big numbers, so
+// that a test sees the icons a gain sends flying.
 
 #include <gtest/gtest.h>
 
-#include "game/core/testing/game_core_fixture.h"
+#include <initializer_list>
+#include <vector>
+
+#include "game/core/testing/main_ui_fixture.h"
+#include "platform/engine/core/math.h"
 #include "platform/engine/clock/clock.h"
 #include "platform/engine/clock/date_time.h"
 #include "platform/engine/clock/manual_clock.h"
@@ -15,7 +20,7 @@
 
 namespace game::testing {
 
-class TimedPlayTest : public GameCoreTest {
+class TimedPlayTest : public MainUiTest {
  protected:
   static constexpr int kUtcOffsetHours = 2;
 
@@ -39,6 +44,13 @@ class TimedPlayTest : public GameCoreTest {
   // Ends the run as a killed program does (no save on the way out) and reopens the stored
   // values as the next run finds them.
   void EndRunAbruptly();
+
+  // The interface root (made once) placed at a_position, with an upper panel holding a
+  // counter of each big number of a_bigNumIds; the panel is begun.
+  UIMain* BuildMainUIWithCounters(const engine::Vec3& a_position, std::initializer_list<const char*> a_bigNumIds);
+  // Runs frames until the icons flying or about to fly have all landed (a_maxFrames at most)
+  // and gives where each icon was when it first showed, in the order they showed.
+  std::vector<engine::Vec3> IconStartsUntilLanded(int a_maxFrames = 300);
 
   engine::ManualClock m_clock;
   engine::ScopedClock m_clockScope{m_clock};

@@ -5,8 +5,8 @@
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
-#include "game/core/interfaces/main_ui_interface.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/ui/shell/ui_main.h"
 #include "platform/engine/core/transform.h"
 
 namespace game {
@@ -58,7 +58,8 @@ void PlayerController::RefreshPlayerLevelProgress() {
   MainGameMode::Remove(experience);
   MainGameMode::Add(Ferrule::Item(Type::PLAYER, Id::LEVEL, 1), false);
   MainGameMode::Add(Ferrule::Item(Type::BIGNUM, Id::UPGRADE, 1), false);
-  ShowResVFXWorld(Ferrule::Item(Type::BIGNUM, Id::UPGRADE, 1), GetTransform().Position());
+  const Ferrule::Item point(Type::BIGNUM, Id::UPGRADE, 1);
+  UIMain::ShowResVFXWorld(&point, GetTransform().Position());
   // The stored level saturates at the top of its range, and so does the one announced.
   const std::int32_t newLevel = level < std::numeric_limits<std::int32_t>::max() ? level + 1 : level;
   e_onLevelUp.Raise(newLevel);

@@ -10,6 +10,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/testing/timed_play_fixture.h"
 #include "platform/engine/core/transform.h"
+#include "platform/engine/render/camera.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,10 @@ namespace Id = Constants::Item::Id;
 // The shipped curve 2·x² + 10·x + 10 gives level 1 the bound 38 and level 2 the bound 58.
 class PlayerControllerTest : public testing::TimedPlayTest {
  protected:
-  PlayerControllerTest() { engine::SceneObject::Create("UI")->AddComponent<testing::FakeMainUI>(); }
+  PlayerControllerTest() {
+    BuildMainUIWithCounters({}, {Id::UPGRADE});
+    m_camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+  }
 
   // The mode with the real player controller, at (5, 1), its squad's start point at (3, -2).
   void BuildWithPlayer() {
@@ -46,6 +50,7 @@ class PlayerControllerTest : public testing::TimedPlayTest {
   static mpz_class UpgradePoints() { return MainGameMode::GetBigNumAmount(Id::UPGRADE); }
 
   engine::Ref<PlayerController> m_player;
+  engine::Ref<engine::Camera> m_camera;
 };
 
 TEST_F(PlayerControllerTest, BeginPlayPlacesTheSquadAtItsStartAndMakesSureOfTheXpItem) {
@@ -89,11 +94,14 @@ TEST_F(PlayerControllerTest, ALevelUpIsAnnouncedWithTheNewLevelAndFliesItsPointF
   std::vector<std::int32_t> levels;
   int tag = 0;
   GameWideEvents::e_onPlayerLevelUp.Add(&tag, 1, [&levels](std::int32_t a_level) { levels.push_back(a_level); });
-  Journal().clear();
   GainXp(100);
   GameWideEvents::e_onPlayerLevelUp.Remove(&tag, 1);
   EXPECT_THAT(levels, ElementsAre(2));
-  EXPECT_THAT(Journal(), Contains("ui.vfx-world BIGNUM_UPGRADE 1 from (5,1)"));
+  const std::vector<engine::Vec3> icons = IconStartsUntilLanded();
+  ASSERT_EQ(icons.size(), 1u) << "one icon for the one point";
+  const engine::Vec3 player = m_camera->ToScreen({5.0f, 1.0f, 0.0f});
+  EXPECT_NEAR(icons[0].x, player.x, 40.0f) << "from the player on screen";
+  EXPECT_NEAR(icons[0].y, player.y, 40.0f);
 }
 
 TEST_F(PlayerControllerTest, TheUpgradePointGetsTheIncomeMultiplierOfUpgrade) {

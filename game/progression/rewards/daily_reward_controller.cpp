@@ -9,11 +9,12 @@
 #include "framework/persistence/persistence.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
-#include "game/core/interfaces/main_ui_interface.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/ui/shell/ui_main.h"
 #include "game/progression/rewards/item_resets.h"
 #include "game/progression/rewards/local_dates.h"
 #include "platform/engine/clock/date_time.h"
+#include "platform/engine/core/transform.h"
 
 namespace game {
 namespace {
@@ -57,7 +58,7 @@ bool DailyRewardController::GrantDailyRewardIfDue() {
   const std::vector<Ferrule::Item> rewards = configs->general.dalyRewards;
   for (const Ferrule::Item& item : rewards) {
     MainGameMode::Add(item, false);
-    ShowResVFXUIFromRoot(item, 1.0f);
+    if (UIMain::Exist()) UIMain::ShowResVFXUI(&item, UIMain::I()->GetTransform().Position(), 1.0f);
     changed = true;
   }
   LocalDates::Save(SaveKey::DAILY_RAID_REWARD_LAST_TIME, engine::DateTime::Now());

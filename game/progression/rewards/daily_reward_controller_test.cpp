@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::Journal;
 
 namespace Type = Constants::Item::Type;
@@ -29,8 +28,7 @@ class DailyRewardTest : public testing::TimedPlayTest {
  protected:
   DailyRewardTest() {
     Configs().general.dalyRewards = {Ferrule::Item(Type::BIGNUM, Id::HARD, 20), Ferrule::Item(Type::BIGNUM, Id::KEY_SOFT, 1)};
-    m_ui = engine::SceneObject::Create("UI")->AddComponent<testing::FakeMainUI>();
-    m_ui->GetTransform().SetPosition({540.0f, 960.0f, 0.0f});
+    BuildMainUIWithCounters({540.0f, 960.0f, 0.0f}, {Id::HARD, Id::KEY_SOFT});
   }
 
   // One start of the game, up to the end of begin play, with the real reward controllers.
@@ -50,23 +48,19 @@ class DailyRewardTest : public testing::TimedPlayTest {
   void StartOwning(std::vector<Ferrule::Item> a_items) {
     for (Ferrule::Item& item : a_items) Configs().general.initialItems.push_back(std::move(item));
   }
-  static std::vector<std::string> Flights() {
-    std::vector<std::string> flights;
-    for (const std::string& entry : Journal()) {
-      if (entry.starts_with("ui.vfx")) flights.push_back(entry);
-    }
-    return flights;
-  }
   static mpz_class Keys(const char* a_id) { return MainGameMode::GetBigNumAmount(a_id); }
-
-  engine::Ref<testing::FakeMainUI> m_ui;
 };
 
 TEST_F(DailyRewardTest, TheFirstStartGrantsTheRewardFliesItFromTheInterfaceAndStoresEveryDate) {
   StartRun();
   EXPECT_EQ(MainGameMode::GetBigNumAmount(Id::HARD), 20);
   EXPECT_EQ(MainGameMode::GetBigNumAmount(Id::KEY_SOFT), 1);
-  EXPECT_THAT(Flights(), ElementsAre("ui.vfx BIGNUM_HARD 20 from (540,960) x1.0", "ui.vfx BIGNUM_KEY_SOFT 1 from (540,960) x1.0"));
+  const std::vector<engine::Vec3> icons = IconStartsUntilLanded();
+  EXPECT_EQ(icons.size(), 13u) << "12 (the most for one item) for the 20 HARD and 1 for the key";
+  for (const engine::Vec3& icon : icons) {
+    EXPECT_NEAR(icon.x, 540.0f, 40.0f) << "from the interface root";
+    EXPECT_NEAR(icon.y, 960.0f, 40.0f);
+  }
   for (const char* key : {SaveKey::DAILY_RAID_REWARD_LAST_TIME, SaveKey::AD_CAPS_RESET_LAST_TIME, SaveKey::WEEKLY_REWARD_RESET_TIME}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(LocalDates::Load(key), Local(2024, 3, 6, 15, 0));
@@ -87,11 +81,12 @@ TEST_F(DailyRewardTest, TheRewardAndTheAdCapResetComeOncePerLocalDay) {
   MainGameMode::Add(Ferrule::Item(Type::AD_WATCH, "SHOP_AD_1", 3));
   MainGameMode::Add(Ferrule::Item(Type::AD_WATCH, "SHOP_AD_2", 1));
   MainGameMode::Save();
+  ASSERT_FALSE(IconStartsUntilLanded().empty());
 
   NextRunAt(Local(2024, 3, 6, 23, 59));
   EXPECT_EQ(MainGameMode::GetBigNumAmount(Id::HARD), 20);
   EXPECT_EQ(MainGameMode::GetItemAmount(Type::AD_WATCH, "SHOP_AD_1"), 3);
-  EXPECT_THAT(Flights(), ::testing::IsEmpty());
+  EXPECT_TRUE(IconStartsUntilLanded(60).empty()) << "nothing granted, nothing flies";
 
   NextRunAt(Local(2024, 3, 7, 0, 10));
   EXPECT_EQ(MainGameMode::GetBigNumAmount(Id::HARD), 40);

@@ -1,6 +1,6 @@
 #include "game/economy/boosts/ui/boost_popups.h"
 
-#include "game/core/interfaces/main_ui_interface.h"
+#include "game/core/ui/shell/ui_main.h"
 #include "game/economy/boosts/ui/ui_boost_info_special.h"
 #include "game/economy/boosts/ui/ui_boosts.h"
 #include "platform/engine/core/runtime.h"
@@ -8,16 +8,16 @@
 namespace game {
 
 void ToggleBoostsPopup(bool a_on) {
-  if (FindMainUI()) {
-    ToggleBoosts(a_on);
+  if (UIMain::Exist()) {
+    UIMain::ToggleBoosts(a_on);
   } else if (engine::Runtime::Exists()) {
     if (UIBoosts* popup = engine::FindObjectOfType<UIBoosts>(true)) popup->Toggle(a_on);
   }
 }
 
-void ToggleBoostSpecialPopup(bool a_on, std::string_view a_boostId) {
-  if (FindMainUI()) {
-    ToggleBoostSpecial(a_on, a_boostId);
+void ToggleBoostSpecialPopup(bool a_on, const std::string& a_boostId) {
+  if (UIMain::Exist()) {
+    UIMain::ToggleBoostSpecial(a_on, a_boostId);
   } else if (engine::Runtime::Exists()) {
     if (UIBoostInfo_Special* popup = engine::FindObjectOfType<UIBoostInfo_Special>(true)) popup->Toggle(a_on, a_boostId);
   }

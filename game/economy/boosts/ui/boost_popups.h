@@ -1,13 +1,13 @@
 #pragma once
-// Opening and closing the two boost popups. The main interface root owns them and opens
-// them; while the scene has no root (a screen built on its own), the popup in the scene is
-// toggled directly, so that the buttons still work.
+// Opening and closing the two boost popups. The main interface root (UIMain) owns them and
+// opens them; while the scene has no root (a screen built on its own), the popup in the
+// scene is toggled directly, so that the buttons still work.
 
-#include <string_view>
+#include <string>
 
 namespace game {
 
 void ToggleBoostsPopup(bool a_on);
-void ToggleBoostSpecialPopup(bool a_on, std::string_view a_boostId);
+void ToggleBoostSpecialPopup(bool a_on, const std::string& a_boostId);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/testing/timed_play_fixture.h"
+#include "game/core/ui/shell/ui_main.h"
 #include "game/economy/boosts/boosts_controller.h"
 #include "game/economy/boosts/ui/ui_boost_button_special.h"
 #include "game/economy/boosts/ui/ui_boost_entry_ad_version.h"
@@ -22,10 +23,7 @@
 namespace game {
 namespace {
 
-using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::Not;
-using testing::Journal;
 
 namespace Type = Constants::Item::Type;
 namespace Id = Constants::Item::Id;
@@ -109,12 +107,13 @@ TEST_F(BoostScreensTest, AWatchedAdStartsTheBoostAndItsRowCountsDown) {
 
 TEST_F(BoostScreensTest, AClickOnTheRowWithoutAnAdToShowLeavesTheButtonUsable) {
   StartPlaying();
-  engine::SceneObject::Create("UI")->AddComponent<testing::FakeMainUI>();
+  BuildMainUI();
   UIBoosts* popup = Make<UIBoosts>(kBoostsPopupAddress);
   popup->Toggle(true);
   UIBoostEntry_AdVersion* ad = popup->FindEntry("BOOST_XP")->m_adVersion.Get();
   ad->Owner().GetComponent<engine::Button>()->Click();  // the row itself
-  EXPECT_THAT(Journal(), Contains("ui.message SID_NO_ADS_AVAILABLE 1.2"));
+  Frame();
+  EXPECT_THAT(ToastTexts(), ElementsAre("No videos available right now. Please try again later"));
   EXPECT_TRUE(ad->m_button->Interactable()) << "no result will come to switch it back on";
   EXPECT_EQ(MainGameMode::GetItemAmount(Type::BOOST, Id::XP), 0);
 }
@@ -224,7 +223,9 @@ TEST_F(BoostScreensTest, TheSpecialButtonHidesOnceTheBoostIsOwned) {
 }
 
 TEST_F(BoostScreensTest, TheBoostsButtonIsLockedBelowItsStageAndUnlocksWithIt) {
-  engine::SceneObject::Create("UI")->AddComponent<testing::FakeMainUI>();
+  UIMain* ui = BuildMainUI();
+  UIBoosts* popup = Make<UIBoosts>(kBoostsPopupAddress);
+  ui->m_boosts = InterfaceRef<IToggleScreen>(popup);
   Configs().general.boostsUnlockAtStage = 5;
   UIBoostsButton* button = Make<UIBoostsButton>(kBoostsButtonAddress);
   Frame();
@@ -236,16 +237,17 @@ TEST_F(BoostScreensTest, TheBoostsButtonIsLockedBelowItsStageAndUnlocksWithIt) {
   EXPECT_TRUE(button->m_lockObject->ActiveSelf());
   EXPECT_EQ(button->m_stageText->Text(), "Stage 5");
   EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, button->m_lockUnlockScale.x);
-  Journal().clear();
   button->Owner().GetComponent<engine::Button>()->Click();
-  EXPECT_THAT(Journal(), ElementsAre("ui.message SID_PLAY_MORE_STAGES_TO_UNLOCK 1.2"));
+  Frame();
+  EXPECT_THAT(ToastTexts(), ElementsAre("Clear more stages to unlock this"));
+  EXPECT_FALSE(popup->Owner().ActiveSelf());
 
   MainGameMode::Add(Ferrule::Item(Type::STAGE, Id::COMMON, 1), true);  // stage 4: 4 + 1 reaches 5
   EXPECT_FALSE(button->m_lockObject->ActiveSelf());
   EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, button->m_lockUnlockScale.y);
-  Journal().clear();
   button->Owner().GetComponent<engine::Button>()->Click();
-  EXPECT_THAT(Journal(), ElementsAre("ui.boosts on"));
+  EXPECT_TRUE(popup->Owner().ActiveSelf()) << "opened through the interface root";
+  EXPECT_EQ(popup->Entries().size(), 3u);
 }
 
 TEST_F(BoostScreensTest, AButtonEnabledBeforePlaySetsItselfUpWhenPlayBegins) {

@@ -7,17 +7,18 @@
 #include <string>
 
 #include "framework/ui/ui_button_click.h"
+#include "game/core/interfaces/screen_interfaces.h"
 
 namespace game {
 
-class UIBoostButton_Special : public Ferrule::UIButtonClick {
+class UIBoostButton_Special : public Ferrule::UIButtonClick, public IBoostSpecialButton {
  public:
   // Scene data.
   std::string m_boostId;
 
   // Called by the main interface's begin and end play.
-  void BeginPlay();
-  void EndPlay() {}
+  void BeginPlay() override;
+  void EndPlay() override {}
 
  protected:
   void OnButtonClick() override;

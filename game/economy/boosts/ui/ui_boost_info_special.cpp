@@ -19,13 +19,13 @@ std::size_t IllustrationOf(std::string_view a_boostId) { return a_boostId == Id:
 
 }  // namespace
 
-void UIBoostInfo_Special::Toggle(bool a_on, std::string_view a_boostId) {
+void UIBoostInfo_Special::Toggle(bool a_on, const std::string& a_boostId) {
   if (!a_on) {
     if (IsShown() || IsShowing()) Close();
     return;
   }
   Show();
-  m_boostId = std::string(a_boostId);
+  m_boostId = a_boostId;
   const Ferrule::Item item(Type::BOOST, m_boostId, 1);
   if (UIBoostEntry_AdVersion* ad = m_adVersion.Get()) {
     ad->BeginPlay(item);

@@ -4,14 +4,14 @@
 // for SPECIAL_SPEED and any unknown id, 1 for SPECIAL_ATTACK_SPEED). While it is enabled it
 // follows the updates of its boost.
 //
-// Rules: open and close it with Toggle (the main interface does, ToggleBoostSpecial); its
+// Rules: open and close it with Toggle (UIMain::ToggleBoostSpecial does); its
 // close button asks the main interface to close it, or closes it itself when there is none.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/ui/popup_panel.h"
+#include "game/core/interfaces/screen_interfaces.h"
 #include "game/economy/boosts/boost_data.h"
 #include "platform/engine/core/ref.h"
 #include "platform/engine/core/scene_object.h"
@@ -22,7 +22,7 @@ namespace game {
 class UIBoostEntry_AdVersion;
 class UIBoostEntry_InAppVersion;
 
-class UIBoostInfo_Special : public Ferrule::PopupPanel {
+class UIBoostInfo_Special : public Ferrule::PopupPanel, public IBoostSpecialPopup {
  public:
   // Scene data.
   engine::Ref<UIBoostEntry_AdVersion> m_adVersion;
@@ -32,7 +32,7 @@ class UIBoostInfo_Special : public Ferrule::PopupPanel {
 
   UIBoostInfo_Special() { DeleteOnClose = false; }
 
-  void Toggle(bool a_on, std::string_view a_boostId);
+  void Toggle(bool a_on, const std::string& a_boostId) override;
   const std::string& BoostId() const { return m_boostId; }
 
  protected:

@@ -4,7 +4,7 @@
 // are made from m_entryPrefab on the first showing and kept; while the popup is shown, each
 // boost update refreshes the row of its boost.
 //
-// Rules: open and close it with Toggle (the main interface does, ToggleBoosts); its close
+// Rules: open and close it with Toggle (UIMain::ToggleBoosts does); its close
 // button asks the main interface to close it, or closes it itself when there is none. It
 // stays in the scene when closed.
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/ui/popup_panel.h"
+#include "game/core/interfaces/screen_interfaces.h"
 #include "game/economy/boosts/boost_data.h"
 #include "platform/engine/core/ref.h"
 #include "platform/engine/core/scene_object.h"
@@ -21,7 +22,7 @@ namespace game {
 
 class UIBoostsEntry;
 
-class UIBoosts : public Ferrule::PopupPanel {
+class UIBoosts : public Ferrule::PopupPanel, public IToggleScreen {
  public:
   // Scene data.
   std::string m_entryPrefab;
@@ -30,7 +31,7 @@ class UIBoosts : public Ferrule::PopupPanel {
 
   UIBoosts() { DeleteOnClose = false; }
 
-  void Toggle(bool a_on);
+  void Toggle(bool a_on) override;
   // Finds or makes the row of every boost and refreshes it with the boost's entry.
   void RefreshEntries();
   // The row of the boost with that key ("BOOST_SOFT"), or null.
