@@ -16,8 +16,6 @@
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
-#include "game/economy/boosts/ui/boost_screens.h"
-#include "game/progression/player/player_screens.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/host/window.h"
@@ -77,8 +75,6 @@ int main(int argc, char** argv) {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     Ferrule::RegisterRateUsPromptTemplate();
-    game::RegisterBoostScreenTemplates();
-    game::RegisterPlayerScreenTemplates();
     // Every table is read and checked before the first scene: a game whose tables are
     // refused does not start, and says which file and field to mend.
     if (!Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB)) {
