@@ -11,6 +11,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/testing/timed_play_fixture.h"
+#include "game/core/ui/widgets/ui_ad_button.h"
 #include "game/economy/boosts/boosts_controller.h"
 #include "game/economy/boosts/ui/boost_screens.h"
 #include "game/economy/boosts/ui/ui_boost_entry_ad_version.h"

@@ -4,6 +4,7 @@
 #include "framework/locale/locale_text.h"
 #include "game/core/art/art_paths.h"
 #include "game/core/constants/constants.h"
+#include "game/core/ui/widgets/ui_ad_button.h"
 #include "game/economy/boosts/ui/ui_boost_button_special.h"
 #include "game/economy/boosts/ui/ui_boost_entry_ad_version.h"
 #include "game/economy/boosts/ui/ui_boost_entry_in_app_version.h"
@@ -122,11 +123,11 @@ UIBoostEntry_AdVersion* BuildAdVersion(engine::SceneObject& a_parent, engine::Ve
   ad->m_description = Text(*description, "", 36.0f, kOnRow);
 
   engine::Button* button = KitButton(*object, "AdButton", {0.0f, -half + 80.0f}, {300.0f, 104.0f}, "buttons/button_green");
-  engine::SceneObject* adIcon = Child(button->Owner(), "AdIcon", {-90.0f, 0.0f}, {80.0f, 80.0f});
-  Text(*adIcon, "<sprite name=CURRENCY_AD_WATCH>", 56.0f, kOnButton);
-  engine::SceneObject* free = Child(button->Owner(), "Free", {40.0f, 0.0f}, {180.0f, 90.0f});
-  Text(*free, Constants::SID::FREE, 40.0f, kOnButton, true)->SetBold(true);
-  ad->m_button = button;
+  UIAdButton* adButton = button->Owner().AddComponent<UIAdButton>();
+  // The ad button writes its own label: the ad icon, "Free" and the watches left.
+  adButton->m_cost = Text(button->Owner(), "", 40.0f, kOnButton);
+  adButton->m_cost->SetBold(true);
+  ad->m_button = adButton;
 
   ad->m_remainedSlider = ShowingSlider(*object, {0.0f, -half + 110.0f}, {320.0f, 40.0f}, "bars/bar_fill_green");
   engine::SceneObject* time = Child(*object, "RemainedTime", {0.0f, -half + 50.0f}, {320.0f, 56.0f});

@@ -9,6 +9,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/testing/timed_play_fixture.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/core/ui/widgets/ui_ad_button.h"
 #include "game/economy/boosts/boosts_controller.h"
 #include "game/economy/boosts/ui/ui_boost_button_special.h"
 #include "game/economy/boosts/ui/ui_boost_entry_ad_version.h"
@@ -53,6 +54,7 @@ class BoostScreensTest : public testing::TimedPlayTest {
   }
   static bool Shows(const engine::Ref<engine::Slider>& a_slider) { return a_slider->Owner().ActiveInHierarchy(); }
   static bool Shows(const engine::Ref<engine::Button>& a_button) { return a_button->Owner().ActiveInHierarchy(); }
+  static bool Shows(const engine::Ref<UIAdButton>& a_button) { return a_button->Owner().ActiveInHierarchy(); }
   static void OwnAdsFree() { MainGameMode::Add(Ferrule::Item(Type::INAPP, Id::ADS_FREE, 1), true); }
 
   engine::Ref<BoostsController> m_boosts;
@@ -114,7 +116,7 @@ TEST_F(BoostScreensTest, AClickOnTheRowWithoutAnAdToShowLeavesTheButtonUsable) {
   ad->Owner().GetComponent<engine::Button>()->Click();  // the row itself
   Frame();
   EXPECT_THAT(ToastTexts(), ElementsAre("No videos available right now. Please try again later"));
-  EXPECT_TRUE(ad->m_button->Interactable()) << "no result will come to switch it back on";
+  EXPECT_TRUE(ad->m_button->MyButton->Interactable()) << "no result will come to switch it back on";
   EXPECT_EQ(MainGameMode::GetItemAmount(Type::BOOST, Id::XP), 0);
 }
 

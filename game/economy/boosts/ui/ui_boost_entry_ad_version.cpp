@@ -3,8 +3,8 @@
 #include "framework/utils/timer_format.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
-#include "game/core/launch/game_instance.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/ui/widgets/ui_ad_button.h"
 #include "game/economy/boosts/boosts_controller.h"
 #include "game/economy/boosts/ui/boost_texts.h"
 
@@ -30,46 +30,27 @@ void UIBoostEntry_AdVersion::Refresh(const BoostData* a_data) {
   }
   if (engine::Slider* slider = m_remainedSlider.Get()) slider->Owner().SetActive(active);
   if (engine::Label* time = m_remainedTime.Get()) time->Owner().SetActive(active);
-  if (engine::Button* button = m_button.Get()) button->Owner().SetActive(!active);
+  if (UIAdButton* button = m_button.Get()) button->Owner().SetActive(!active);
 }
 
 void UIBoostEntry_AdVersion::OnEnableRoutine() {
   Ferrule::UIButtonClick::OnEnableRoutine();
-  if (engine::Button* button = m_button.Get()) button->e_onClick.Add(this, &UIBoostEntry_AdVersion::OnAdButtonClick);
-}
-
-void UIBoostEntry_AdVersion::OnDisableRoutine() {
-  if (engine::Button* button = m_button.Get()) button->e_onClick.Remove(this, &UIBoostEntry_AdVersion::OnAdButtonClick);
-  Ferrule::UIButtonClick::OnDisableRoutine();
+  if (UIAdButton* button = m_button.Get()) {
+    button->SetRewardResultCallback(
+        [self = engine::Ref<UIBoostEntry_AdVersion>(this)](bool a_result) {
+          if (UIBoostEntry_AdVersion* live = self.Get()) live->OnAdRewardResult(a_result);
+        },
+        kAdPlacement);
+  }
 }
 
 void UIBoostEntry_AdVersion::OnButtonClick() {
-  if (engine::Button* button = m_button.Get(); button && button->Owner().ActiveInHierarchy()) button->Click();
-}
-
-void UIBoostEntry_AdVersion::OnAdButtonClick() {
-  if (MainGameMode::HasAdsFree()) {
-    OnAdRewardResult(true);
-    return;
-  }
-  engine::Button* button = m_button.Get();
-  if (button) button->SetInteractable(false);
-  const engine::Ref<UIBoostEntry_AdVersion> self(this);
-  const bool asked = GameInstance::ShowAdRewardPlease(
-      engine::Ref<engine::SceneObject>(&Owner()),
-      [self](bool a_result) {
-        if (UIBoostEntry_AdVersion* live = self.Get()) live->OnAdRewardResult(a_result);
-      },
-      m_adPlacement);
-  // No ad to ask for: no result will come to switch the button back on.
-  if (!asked && button) button->SetInteractable(true);
+  if (UIAdButton* button = m_button.Get(); button && button->Owner().ActiveInHierarchy()) button->Click();
 }
 
 void UIBoostEntry_AdVersion::OnAdRewardResult(bool a_result) {
-  if (engine::Button* button = m_button.Get()) button->SetInteractable(true);
-  if (!a_result) return;
-  if (!m_capId.empty()) MainGameMode::Add(Ferrule::Item(Constants::Item::Type::AD_WATCH, m_capId, 1), false);
-  if (!MainGameMode::Initialized()) return;
+  if (UIAdButton* button = m_button.Get(); button && button->MyButton) button->MyButton->SetInteractable(true);
+  if (!a_result || !MainGameMode::Initialized()) return;
   if (BoostsController* boosts = BoostsController::Live()) boosts->ActivateBoost(m_item);
 }
 

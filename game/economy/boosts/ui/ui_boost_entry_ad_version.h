@@ -3,13 +3,11 @@
 // While the boost runs it shows a slider of the time left and the time as text; otherwise
 // it shows its ad button. A click anywhere on it clicks the ad button.
 //
-// Rules: the ad button is switched off while an ad is asked for and back on with the
-// result, and also when no ad could be asked for, so it never stays dead. With ads
-// switched off for the player the result is a success at once. A successful watch adds 1
-// to ("AD_WATCH", m_capId) when a cap id is set, then starts the boost once play has begun.
+// Rules: the ad button (the game's rewarded-ad button, placement "r_boost") shows the ad, or
+// succeeds at once with ads switched off for the player, and counts the watch under its cap
+// id; each result switches it back on, and a success starts the boost once play has begun.
 
 #include <optional>
-#include <string>
 
 #include "framework/items/item.h"
 #include "framework/ui/ui_button_click.h"
@@ -20,15 +18,17 @@
 
 namespace game {
 
+class UIAdButton;
+
 class UIBoostEntry_AdVersion : public Ferrule::UIButtonClick {
  public:
+  static constexpr const char* kAdPlacement = "r_boost";
+
   // Scene data.
-  engine::Ref<engine::Button> m_button;  // the ad button
+  engine::Ref<UIAdButton> m_button;
   engine::Ref<engine::Label> m_description;
   engine::Ref<engine::Slider> m_remainedSlider;
   engine::Ref<engine::Label> m_remainedTime;
-  std::string m_capId;
-  std::string m_adPlacement = "r_boost";
 
   // Keeps a copy of the boost item (its amount is the level the length is read at) and
   // writes the description, then refreshes as inactive.
@@ -43,12 +43,9 @@ class UIBoostEntry_AdVersion : public Ferrule::UIButtonClick {
 
  protected:
   void OnEnableRoutine() override;
-  void OnDisableRoutine() override;
   void OnButtonClick() override;
 
  private:
-  void OnAdButtonClick();
-
   std::optional<BoostData> m_boostData;
   Ferrule::Item m_item;
 };
