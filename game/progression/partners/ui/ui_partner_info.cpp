@@ -53,8 +53,9 @@ std::string UIPartnerInfo::StarsText(std::int32_t a_level) {
 
 Ferrule::Item UIPartnerInfo::StarItem(const PartnerData& a_data, std::int32_t a_level) {
   if (a_level <= 0) return Ferrule::Item(Type::PARTNER, a_data.id, PartnerStatics::kMaxLevel);
-  const std::int32_t nextStar = a_level / PartnerStatics::kStarLevels * PartnerStatics::kStarLevels + PartnerStatics::kStarLevels;
-  return Ferrule::Item(Type::PARTNER, a_data.id, std::min(PartnerStatics::kMaxLevel, nextStar));
+  const std::int64_t nextStar =
+      static_cast<std::int64_t>(a_level) / PartnerStatics::kStarLevels * PartnerStatics::kStarLevels + PartnerStatics::kStarLevels;
+  return Ferrule::Item(Type::PARTNER, a_data.id, static_cast<std::int32_t>(std::min<std::int64_t>(PartnerStatics::kMaxLevel, nextStar)));
 }
 
 void UIPartnerInfo::Refresh(const PartnerData& a_data) {
