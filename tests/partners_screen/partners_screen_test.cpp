@@ -100,6 +100,7 @@ class PartnersScreenTest : public ::testing::TestWithParam<ScreenSize> {
     m_ui = UIMain::I();
     m_window = m_ui->m_partners.As<game::UIPartners>();
     ASSERT_NE(m_window, nullptr) << "the partners window is in the partners panel";
+    ASSERT_NE(game::MainGameMode::Live()->PartnersController(), nullptr) << "and its controller under the game mode";
     Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::PATNERS));
     RunFor(0.6);
   }
