@@ -68,6 +68,11 @@ class NotificationBubblesTest : public testing::TimedPlayTest {
   static bool Shown(const UINotificationBubble* a_bubble) { return a_bubble->Owner().ActiveSelf(); }
   static void Add(const Item& a_item) { MainGameMode::Add(a_item, true); }
   static void Add(const char* a_bigNum, long a_amount) { MainGameMode::Add(BigNum(a_bigNum, a_amount), true); }
+  // Takes away all of a stored entry (a new game starts with some SOFT, PARTS and a partner).
+  static void Clear(const char* a_type, const char* a_id) {
+    if (const Item* stored = MainGameMode::Get(a_type, a_id)) MainGameMode::Remove(Item(*stored), true);
+  }
+  static void Clear(const char* a_bigNum) { MainGameMode::Remove(MainGameMode::Get(a_bigNum)); }
 
   engine::Ref<SaleForge> m_forge;
   engine::Ref<PricedPartners> m_partners;
@@ -108,19 +113,19 @@ TEST_F(NotificationBubblesTest, EachBubbleFollowsItsConditionOnItsTriggers) {
   auto boost = [](const char* a_id, std::int32_t a_seconds) { return Item(Type::BOOST, a_id, a_seconds); };
   const ConditionCase cases[] = {
       {"guns: SOFT reaches the price of the fourth gun (18)", [](auto& t) { return t.template Make<UINotificationBubble_Axes>(); },
-       [] { Add(Item(Type::EQUIPMENT_COUNTER, Id::MERGE_OBJECT, 3)); Add(Id::SOFT, 17); }, false, [] { Add(Id::SOFT, 1); }, true},
+       [] { Clear(Id::SOFT); Add(Item(Type::EQUIPMENT_COUNTER, Id::MERGE_OBJECT, 3)); Add(Id::SOFT, 17); }, false, [] { Add(Id::SOFT, 1); }, true},
       {"boosts: every non-special boost running hides it; one ending shows it",
        [](auto& t) { return t.template Make<UINotificationBubble_Boosts>(); },
        [boost] { for (const char* id : {"DAMAGE", "SOFT", "XP"}) Add(boost(id, 60)); }, false,
        [] { MainGameMode::Remove(Item(Type::BOOST, "SOFT", 60), true); }, true},
-      {"forge: one PARTS pays a forge", [](auto& t) { return t.template Make<UINotificationBubble_Equipment>(); }, [] {}, false,
+      {"forge: one PARTS pays a forge", [](auto& t) { return t.template Make<UINotificationBubble_Equipment>(); }, [] { Clear(Id::PARTS); }, false,
        [] { Add(Id::PARTS, 1); }, true},
       {"forge level: HARD reaches the level-1 price (32)", [](auto& t) { return t.template Make<UINotificationBubble_ForgeUpgrade>(); },
        [] { Add(Item(Type::FORGE, Id::LEVEL, 1)); Add(Id::HARD, 31); }, false, [] { Add(Id::HARD, 1); }, true},
-      {"partners: a change of PARTNER_2 is heard", [](auto& t) { return t.template Make<UINotificationBubble_Partners>(); },
-       [] { Add(Item(Type::PARTNER, "1", 1)); Add(Id::PARTNER_2, 4); }, false, [] { Add(Id::PARTNER_2, 1); }, true},
+      {"partners: a change of PARTNER_2 is heard (the first partner is owned from the start)", [](auto& t) { return t.template Make<UINotificationBubble_Partners>(); },
+       [] { Add(Id::PARTNER_2, 4); }, false, [] { Add(Id::PARTNER_2, 1); }, true},
       {"partners: no owned partner, no bubble", [](auto& t) { return t.template Make<UINotificationBubble_Partners>(); },
-       [] { MainGameMode::Remove(Item(Type::PARTNER, "1", 1), true); }, false, [] { Add(Id::PARTNER_3, 10); }, false},
+       [] { Clear(Type::PARTNER, "1"); }, false, [] { Add(Id::PARTNER_3, 10); }, false},
       {"pet: PET_UP reaches the next level's price (5)", [](auto& t) { return t.template Make<UINotificationBubble_Pet>(); },
        [] { Add(Id::PET_UP, 4); }, false, [] { Add(Id::PET_UP, 1); }, true},
       {"pet: a skill whose cooldown ran out", [](auto& t) { return t.template Make<UINotificationBubble_Pet>(); },

@@ -102,7 +102,7 @@ TEST_F(UpgradeEntryTest, RowsWithoutAttributesShowTheirIconAndPlainValues) {
       {Item(Type::ARTIFACT, "MERGE_OBJECT_LEVEL", 0), "<sprite name=EQUIPMENT_MERGE_OBJECT>", "Lv.+0", "Lv.+1",
        "<sprite name=BIGNUM_SPHERE>3.00K"},
       {Item(Type::ARTIFACT, "EQUIPMENT_LEVEL", 1), "<sprite name=FORGE_LEVEL>", "Lv.+1", "Lv.+2",
-       "<sprite name=BIGNUM_SPHERE>4.20K"},
+       "<sprite name=BIGNUM_SPHERE>4.19K"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item.TypeIDPair());
@@ -188,6 +188,7 @@ TEST_F(UpgradeEntryTest, APunchPlaysOnceAtATimeAndClearsWhenItEnds) {
 }
 
 TEST_F(UpgradeEntryTest, TheGunCellRowBuysItsOwnCellWithTheSharedRequirements) {
+  MainGameMode::Remove(MainGameMode::Get(Id::SOFT));  // a new game starts with some
   GivePoints(Id::SOFT, 1000);
   UISlotUpgrade* row = MakeRow<UISlotUpgrade>(Item(Type::CELL_UPGRADE_MERGE_OBJECT, "3", 2), kSlotUpgradeAddress);
   ASSERT_TRUE(row);

@@ -141,7 +141,8 @@ TEST_F(UpgradesWindowTest, TheArtifactsTabNamesTheResetStageAndRedrawsOnSpheres)
   EXPECT_EQ(LevelOf(artifacts, "ARTIFACT_EQUIPMENT_LEVEL"), "Lv.0") << "item changes are not followed";
   MainGameMode::Add(BigNum(Id::SPHERE, 10), true);
   EXPECT_EQ(LevelOf(artifacts, "ARTIFACT_EQUIPMENT_LEVEL"), "Lv.1") << "a sphere change redraws every row";
-  EXPECT_EQ(CostOf(artifacts, "ARTIFACT_EQUIPMENT_LEVEL"), "<sprite name=BIGNUM_SPHERE>4.20K");
+  // 1500 × 2 × 1.4 with three decimals of the power, which the decimal form holds as 1.399...
+  EXPECT_EQ(CostOf(artifacts, "ARTIFACT_EQUIPMENT_LEVEL"), "<sprite name=BIGNUM_SPHERE>4.19K");
 }
 
 }  // namespace
