@@ -77,7 +77,7 @@ TEST_F(UpgradePopupsTest, GainsOfTheTypesOfInterestShowWhatTheGainedLevelsAdd) {
     m_popups->Owner().SetActive(false);
     if (!c.before.type.empty()) MainGameMode::Add(c.before, true);
     m_popups->Owner().SetActive(true);
-    const std::size_t before = Shown().size();
+    const std::vector<std::string> before = Shown();
     if (c.added.amount < 0) {
       MainGameMode::Remove(Item(c.added.type, c.added.id, -c.added.amount), false);
     } else {
@@ -86,7 +86,7 @@ TEST_F(UpgradePopupsTest, GainsOfTheTypesOfInterestShowWhatTheGainedLevelsAdd) {
     const std::vector<std::string> shown = Shown();
     // Three panels at most, so a case's popup is the newest one.
     if (c.shown.empty()) {
-      EXPECT_EQ(shown.size(), before);
+      EXPECT_EQ(shown, before) << "no popup spawned or reused";
     } else {
       ASSERT_FALSE(shown.empty());
       EXPECT_THAT(std::vector<std::string>{shown.back()}, ::testing::ElementsAreArray(c.shown));
