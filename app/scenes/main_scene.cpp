@@ -3,6 +3,7 @@
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
 #include "app/scenes/transition_screen.h"
+#include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
 #include "framework/audio/scene_audio.h"
@@ -59,6 +60,7 @@ void BuildMainScene() {
 
   MakeAudio();
   game::UIMain* ui = BuildMainScreen();
+  WireUpgradesAndBubbles(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
