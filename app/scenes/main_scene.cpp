@@ -1,6 +1,7 @@
 #include "app/scenes/main_scene.h"
 
 #include "app/scenes/main_screen.h"
+#include "app/scenes/shop_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
@@ -42,6 +43,7 @@ void BuildMainScene() {
 
   MakeAudio();
   game::UIMain* ui = BuildMainScreen();
+  WireShopAndOffers(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
