@@ -69,16 +69,18 @@ class UIMainOfferPopupsController : public engine::Component, public IOfferPopup
   bool AutoForgePopupRoutine();
   bool SpecialBoostPopupRoutine();
 
- protected:
-  void OnDestroy() override { ToggleSubsToEvents(false); }
-
- private:
+  // The hub handlers.
   void OnItemChangeEvent(Ferrule::Item& a_item, std::int32_t a_delta, bool a_new);
   void OnBigNumChangeEvent(Ferrule::BigNum& a_current, const Ferrule::BigNum& a_delta);
   void OnAdDisplayEvent(const publisher::AdInfo& a_info);
   void OnStageEndPlayEvent(IStage& a_stage);
   void OnStageCompleteEvent(IStage& a_stage, double a_stageTime);
   void OnNoFreeSlotsEvent(EquipmentData::EType a_type);
+
+ protected:
+  void OnDestroy() override { ToggleSubsToEvents(false); }
+
+ private:
   void RaidBundlePopupCheck(const IStage& a_stage);
   bool AutoFeaturePopup(bool a_shownFlag, const char* a_type, const char* a_id);
   static void Open(const engine::Ref<UIOfferPopup>& a_popup, bool a_on = true);
