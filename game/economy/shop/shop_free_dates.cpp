@@ -1,7 +1,6 @@
 #include "game/economy/shop/shop_free_dates.h"
 
-#include "framework/persistence/persistence.h"
-#include "platform/engine/clock/date_text.h"
+#include "game/progression/rewards/local_dates.h"
 
 namespace game {
 namespace {
@@ -13,24 +12,12 @@ constexpr char kNoData[] = "NONE";
 
 std::string ShopFreeDates::Key(const std::string* a_entryId) { return std::string(kPrefix) + (a_entryId ? *a_entryId : kNoData); }
 
-std::optional<engine::DateTime> ShopFreeDates::Load(std::string_view a_key) {
-  std::string text;
-  if (Ferrule::Persistence::ReadEncrypted(a_key, text) != Ferrule::StoredRead::Loaded || text.empty()) return std::nullopt;
-  const std::optional<engine::DateTime> parsed = engine::ParseIsoText(text);
-  if (!parsed) {
-    Ferrule::Persistence::KeepUnreadable(a_key, text, "not an ISO 8601 date-time");
-    return std::nullopt;
-  }
-  if (parsed->Kind() == engine::DateKind::Utc) return parsed->ToLocalTime();
-  return parsed->WithKind(engine::DateKind::Local);
-}
+std::optional<engine::DateTime> ShopFreeDates::Load(std::string_view a_key) { return LocalDates::Load(a_key); }
 
-bool ShopFreeDates::Save(std::string_view a_key, const engine::DateTime& a_local) {
-  return Ferrule::Persistence::SaveEncrypted(
-      a_key, engine::ToIsoText(a_local.WithKind(engine::DateKind::Local), engine::IsoFraction::Trimmed));
-}
+bool ShopFreeDates::Save(std::string_view a_key, const engine::DateTime& a_local) { return LocalDates::Save(a_key, a_local); }
 
 bool ShopFreeDates::IsClaimed(std::string_view a_key) {
+  // The complement of the daily resets' test: claimed while the stored day is today or later.
   const std::optional<engine::DateTime> stored = Load(a_key);
   return stored && stored->Date() >= engine::DateTime::Today();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // ShopFreeDates: the stored local date-time of the last claim of each daily free shop entry,
-// under "SHOP_FREE_" + the entry's id. Kept as an enciphered record holding the local
-// date-time as ISO 8601 text with its offset, like the other calendar dates of the game.
+// under "SHOP_FREE_" + the entry's id, kept as the game's other calendar dates are
+// (LocalDates).
 //
 // Rules callers rely on: a date never stored, or one that cannot be read, reads as none (the
 // unreadable text is kept aside by the persistence layer), so the entry is claimable again

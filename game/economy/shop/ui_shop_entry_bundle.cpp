@@ -7,14 +7,10 @@
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/progression/rewards/daily_reward_controller.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/label.h"
-
-#if __has_include("game/progression/rewards/daily_reward_controller.h")
-#include "game/progression/rewards/daily_reward_controller.h"
-#define ORVANE_HAS_BUNDLE_TIMERS 1
-#endif
 
 namespace game {
 namespace {
@@ -118,13 +114,7 @@ void UIShopEntryBundle::OnItemChangeEvent(Ferrule::Item& a_item, std::int32_t a_
 }
 
 std::int32_t UIShopEntryBundle::RemainedInAppDays(std::string_view a_bundleId) {
-#ifdef ORVANE_HAS_BUNDLE_TIMERS
   return DailyRewardController::RemainedInAppDays(a_bundleId);
-#else
-  // The bundle timers are kept by the daily rewards; without them no days are known.
-  (void)a_bundleId;
-  return 0;
-#endif
 }
 
 }  // namespace game
