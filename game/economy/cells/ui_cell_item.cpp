@@ -161,6 +161,8 @@ bool UICellItem::OnRemoveFromSlot(UIDropTarget* a_target) {
 }
 
 void UICellItem::EndPlay() {
+  if (m_ended) return;
+  m_ended = true;
   e_onEndPlay.Raise(this);
   Ferrule::ExtensionMethods::CustomDestroy(engine::Ref<engine::SceneObject>(&Owner()));
 }
