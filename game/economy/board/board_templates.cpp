@@ -120,11 +120,11 @@ void BuildEquipCell(engine::SceneObject& a_root) {
   cell->m_unitIcon = unit;
 
   engine::Label* title = Text(&a_root, "Title", 24.0f, kPaper);
-  Share(title->Owner(), 0.05f, kViewTop, 0.72f, 0.99f);
+  Share(title->Owner(), 0.2f, kViewTop, 0.76f, 0.99f);
   cell->m_title = title;
 
   engine::Image* badge = Picture(&a_root, "LevelBadge", UiKit("marks/badge"));
-  Share(badge->Owner(), 0.0f, -0.04f, 0.3f, 0.22f);
+  Share(badge->Owner(), -0.04f, 0.78f, 0.22f, 1.0f);
   engine::Label* level = Text(&badge->Owner(), "Level", 24.0f, engine::Color::White());
   Share(level->Owner(), 0.0f, 0.0f, 1.0f, 1.0f);
   cell->m_level = level;
@@ -149,7 +149,7 @@ void BuildCellItem(engine::SceneObject& a_root) {
   Inset(*punch, 0.0f);
   view->m_punchVFXAim = punch;
 
-  engine::Image* outline = Picture(punch, "BlackBorder", nullptr, kInk);
+  engine::Image* outline = Picture(punch, "BlackBorder", UiKit("cells/cell_empty"), kInk);
   Inset(outline->Owner(), -4.0f);
   view->m_blackBorder = &outline->Owner();
   engine::Image* background = Picture(punch, "Background", UiKit("cells/cell_rarity_0"));

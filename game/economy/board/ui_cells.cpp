@@ -174,12 +174,8 @@ void UICells::OnItemDrag(UICellItem* a_item) {
 }
 
 void UICells::OnItemEndDrag(UICellItem* a_item) {
-  if (UIDropTarget* slot = a_item->CurrentSlot()) {
-    a_item->Owner().SetParent(&slot->CellItemSlot(), false);
-    a_item->GetTransform().SetLocalPosition(engine::Vec3{});
-    a_item->GetTransform().SetLocalScale(engine::Vec3::One());
-    a_item->Refresh(a_item->CurrentItem());
-  }
+  // Back under its cell: the new one after a drop, the old one otherwise.
+  if (UIDropTarget* slot = a_item->CurrentSlot()) a_item->OnAddToSlot(slot);
   HideAllBorders();
 }
 
