@@ -1,5 +1,6 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/board_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/shop_wiring.h"
 #include "app/scenes/transition_screen.h"
@@ -65,6 +66,7 @@ void BuildMainScene() {
     game::PlayerController* playerController = player->AddComponent<game::PlayerController>();
     playerController->m_playerStartPosition = engine::SceneObject::Create("PlayerStartPosition", player);
     engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
+    WireBoard(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();

@@ -13,7 +13,6 @@ namespace app {
 
 void WireShopAndOffers(game::UIMain& a_ui) {
   game::ShopTemplates::Register();
-  game::OfferTemplates::Register();
   if (engine::SceneObject* panel = MenuPanel(a_ui, game::EMenuPanelTypes::SHOP)) {
     if (engine::SceneObject* content = panel->FindChild("Content")) game::BuildShopPanel(*content);
   }

@@ -9,6 +9,7 @@
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/economy/cells/ui_cell_item.h"
 #include "game/economy/shop/ui_shop_entry.h"
 #include "platform/engine/assets/templates.h"
 #include "platform/engine/core/scene_object.h"
@@ -61,8 +62,8 @@ void UIOfferPopup_Weekly::OnPurchaseResultEvent(const std::string&, bool) {}
 
 void UIOfferPopup_Forge::OnEnableRoutine() {
   UIOfferPopup::OnEnableRoutine();
-  for (const engine::Ref<engine::SceneObject>& view : m_entries) {
-    if (engine::SceneObject* live = view.Get()) live->SetActive(false);
+  for (const engine::Ref<UICellItem>& view : m_entries) {
+    if (UICellItem* live = view.Get()) live->Owner().SetActive(false);
   }
   const MainGameMode* mode = MainGameMode::Live();
   IForgeController* forge = mode ? mode->FController() : nullptr;
@@ -71,16 +72,17 @@ void UIOfferPopup_Forge::OnEnableRoutine() {
   for (std::size_t i = 0; i < offer->size(); ++i) {
     if (i >= m_entries.size() || !m_entries[i]) {
       engine::SceneObject* made = m_entryPrefab.empty() ? nullptr : engine::Templates::Instantiate(m_entryPrefab, m_entryParent.Get());
-      if (!made) return;
+      UICellItem* view = made ? made->GetComponent<UICellItem>() : nullptr;
+      if (!view) return;
       if (i < m_entries.size()) {
-        m_entries[i] = made;
+        m_entries[i] = view;
       } else {
-        m_entries.emplace_back(made);
+        m_entries.emplace_back(view);
       }
     }
-    engine::SceneObject* view = m_entries[i].Get();
-    if (m_showItem) m_showItem(*view, (*offer)[i]);
-    view->SetActive(true);
+    UICellItem* view = m_entries[i].Get();
+    view->Refresh((*offer)[i]);
+    view->Owner().SetActive(true);
   }
 }
 

@@ -12,7 +12,6 @@
 // from the configuration root's shop table (none without it); the forge popup redraws each
 // time it is enabled.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@ class SceneObject;
 
 namespace game {
 
+class UICellItem;
 class UIShopEntry;
 
 class UIOfferPopup_Boxes : public UIOfferPopup {
@@ -54,13 +54,9 @@ class UIOfferPopup_Weekly : public UIOfferPopup {
 
 class UIOfferPopup_Forge : public UIOfferPopup {
  public:
-  // Draws one offered item on a view made from m_entryPrefab.
-  using ShowItem = std::function<void(engine::SceneObject& a_view, const Ferrule::Item& a_item)>;
-
-  std::string m_entryPrefab;  // item view template address
+  std::string m_entryPrefab;  // cell item view (UICellItem) template address
   engine::Ref<engine::SceneObject> m_entryParent;
-  std::vector<engine::Ref<engine::SceneObject>> m_entries;  // views made so far
-  ShowItem m_showItem;
+  std::vector<engine::Ref<UICellItem>> m_entries;  // views made so far
 
   void OnBuyClick() override;
 

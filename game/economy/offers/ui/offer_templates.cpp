@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "framework/extensions/extension_methods.h"
 #include "framework/ui/ui_show_hide_element.h"
 #include "game/core/constants/constants.h"
-#include "game/core/statics/orvane_statics.h"
+#include "game/economy/board/board_templates.h"
 #include "game/economy/offers/ui_main_offer_popups_controller.h"
 #include "game/economy/offers/ui_offer_popup_kinds.h"
 #include "game/economy/shop/shop_texts.h"
@@ -123,27 +122,6 @@ UIOfferPopup* WeeklyOffer(engine::SceneObject& a_parent) {
   return popup;
 }
 
-void BuildForgeItemView(engine::SceneObject& a_root) {
-  Rect(a_root)->SetSizeOffset({240.0f, 280.0f});
-  Picture(a_root, Kit("cells/cell_rarity_0"));
-  engine::SceneObject* icon = Child(a_root, "Icon", 30.0f, 70.0f, 180.0f, 180.0f);
-  Picture(*icon, nullptr);
-  engine::SceneObject* level = Child(a_root, "Level", 0.0f, 6.0f, 240.0f, 60.0f);
-  Text(*level, "Text", "", 40.0f, kInk);
-}
-
-// Draws a forged piece on a view made by BuildForgeItemView: its icon and its level.
-void ShowForgeItem(engine::SceneObject& a_view, const Ferrule::Item& a_item) {
-  if (engine::SceneObject* icon = a_view.FindChild("Icon")) {
-    Ferrule::ExtensionMethods::LoadSpriteAsync(engine::Ref<engine::Image>(icon->GetComponent<engine::Image>()),
-                                               OrvaneStatics::UIEquipmentAddressableSpritePath(&a_item, a_item.max));
-  }
-  if (engine::Label* level = a_view.GetComponentInChildren<engine::Label>()) level->SetText(std::to_string(a_item.amount));
-  if (engine::Image* frame = a_view.GetComponent<engine::Image>()) {
-    frame->SetSprite(Kit("cells/cell_rarity_" + std::to_string(OrvaneStatics::Rarity(&a_item))));
-  }
-}
-
 UIOfferPopup* ForgeOffer(engine::SceneObject& a_parent) {
   Window window;
   auto* popup = MakePopup<UIOfferPopup_Forge>(a_parent, "Offer_Forge", ShopTexts::OFFER_FORGE_TITLE, 760.0f, 1000.0f, window);
@@ -152,16 +130,13 @@ UIOfferPopup* ForgeOffer(engine::SceneObject& a_parent) {
   engine::HorizontalLayout* row = entries->AddComponent<engine::HorizontalLayout>();
   row->SetSpacing(30.0f);
   row->SetAlignment(engine::ChildAlignment::MiddleCenter);
-  popup->m_entryPrefab = OfferTemplates::FORGE_ITEM_VIEW;
+  popup->m_entryPrefab = BoardTemplates::CELL_ITEM;
   popup->m_entryParent = entries;
-  popup->m_showItem = ShowForgeItem;
   AddBuyButton(*popup, window);
   return popup;
 }
 
 }  // namespace
-
-void OfferTemplates::Register() { engine::Templates::Register(FORGE_ITEM_VIEW, BuildForgeItemView); }
 
 UIMainOfferPopupsController* BuildOfferPopups(engine::SceneObject& a_parent) {
   UIMainOfferPopupsController* controller = nullptr;

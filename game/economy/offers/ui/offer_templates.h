@@ -3,8 +3,9 @@
 // raid and AFK bundle offers, the boxes, the weekly chain and the forge offer, each a dimmed
 // full-screen popup with a window that scales in and out.
 //
-// Rules: register the shop's templates first (the boxes and weekly popups are made of shop
-// entries); the popups start hidden.
+// Rules: register the shop's and the board's templates before the popups are shown (the
+// boxes and weekly popups are made of shop entries, the forge offer of cell item views);
+// the popups start hidden.
 
 namespace engine {
 class SceneObject;
@@ -15,12 +16,8 @@ namespace game {
 class UIMainOfferPopupsController;
 
 namespace OfferTemplates {
-// A view of one item of the forge offer: its icon and level.
-inline constexpr char FORGE_ITEM_VIEW[] = "Assets/_Orvane/Prefabs/UI/Offers/ForgeOfferItem.prefab";
 // The product id of the forge offer.
 inline constexpr char FORGE_OFFER_SKU[] = "velmora.forge_offer";
-
-void Register();
 }  // namespace OfferTemplates
 
 // Builds every offer popup under a_parent (the main screen's safe area) with the controller

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/mode/main_game_mode.h"
-#include "game/economy/offers/ui/offer_templates.h"
+#include "game/economy/board/board_templates.h"
 #include "game/economy/shop/ui/shop_templates.h"
 #include "platform/engine/clock/date_time.h"
 #include "platform/engine/ui/image.h"
@@ -13,7 +13,7 @@ namespace game::testing {
 ShopTest::ShopTest()
     : m_clock(*engine::DateTime::FromParts(2026, 3, 4, 11, 0, 0, engine::DateKind::Utc), engine::Duration::FromHours(1)) {
   ShopTemplates::Register();
-  OfferTemplates::Register();
+  BoardTemplates::Register();
 }
 
 void ShopTest::SetUp() {

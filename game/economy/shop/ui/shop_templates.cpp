@@ -46,8 +46,9 @@ void BuildRewardRow(engine::SceneObject& a_root) {
   UIShopReward* row = a_root.AddComponent<UIShopReward>();
   engine::SceneObject* pre = Child(a_root, "PreValue", 0.0f, 0.0f, 90.0f, 46.0f);
   row->m_preValue = Text(*pre, "Text", "", 30.0f, kMuted);
+  row->m_preValue->SetAlignment(engine::HorizontalAlign::Right, engine::VerticalAlign::Middle);
   engine::SceneObject* value = Child(a_root, "Value", 90.0f, 0.0f, 190.0f, 46.0f);
-  row->m_value = Text(*value, "Text", "", 38.0f, kInk);
+  row->m_value = Text(*value, "Text", "", 38.0f, kPaper);
   row->m_value->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
 }
 
@@ -127,7 +128,7 @@ void BuildBundleEntry(engine::SceneObject& a_root) {
   entry->m_icon = Picture(*icon, nullptr);
   AddBundleParts(entry, a_root, kBundle);
   engine::SceneObject* description = Child(a_root, "Description", 260.0f, 150.0f, 440.0f, 110.0f);
-  entry->m_description = Text(*description, "Text", "", 30.0f, kInk);
+  entry->m_description = Text(*description, "Text", "", 30.0f, kPaper);
   engine::SceneObject* rewards = Child(a_root, "Rewards", 260.0f, 30.0f, 440.0f, 116.0f);
   engine::VerticalLayout* column = rewards->AddComponent<engine::VerticalLayout>();
   column->SetAlignment(engine::ChildAlignment::MiddleLeft);

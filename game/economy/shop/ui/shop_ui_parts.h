@@ -21,7 +21,7 @@ namespace game::shop_ui {
 
 inline constexpr engine::Color kInk{0.114f, 0.133f, 0.188f, 1.0f};     // every outline, texts on light frames
 inline constexpr engine::Color kPaper{0.953f, 0.906f, 0.800f, 1.0f};   // texts on dark parts
-inline constexpr engine::Color kMuted{0.45f, 0.42f, 0.40f, 1.0f};      // the price before the bonus
+inline constexpr engine::Color kMuted{0.70f, 0.68f, 0.66f, 1.0f};      // the amount before the bonus
 inline constexpr engine::Color kAccent{0.85f, 0.25f, 0.20f, 1.0f};     // the first-purchase bonus
 inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};           // behind popups
 
