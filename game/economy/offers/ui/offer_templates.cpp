@@ -105,20 +105,24 @@ UIOfferPopup* BoxesOffer(engine::SceneObject& a_parent) {
 
 UIOfferPopup* WeeklyOffer(engine::SceneObject& a_parent) {
   Window window;
-  auto* popup = MakePopup<UIOfferPopup_Weekly>(a_parent, "Offer_Weekly", ShopTexts::OFFER_WEEKLY_TITLE, 1480.0f, 980.0f, window);
-  const auto grid = [&](const char* a_name, float a_x, float a_width, int a_columns) {
-    engine::SceneObject* parent = Child(*window.frame, a_name, a_x, 40.0f, a_width, 1290.0f);
+  auto* popup = MakePopup<UIOfferPopup_Weekly>(a_parent, "Offer_Weekly", ShopTexts::OFFER_WEEKLY_TITLE, 1420.0f, 980.0f, window);
+  // Two columns a side, drawn at 90 % so that both sides fit the window.
+  constexpr float kScale = 0.9f;
+  constexpr float kSideWidth = 2.0f * 236.0f + 12.0f;
+  const auto side = [&](const char* a_name, float a_x) {
+    engine::SceneObject* parent = Child(*window.frame, a_name, a_x, 1250.0f - 1260.0f * kScale, kSideWidth, 1260.0f);
+    parent->GetTransform().SetLocalScale({kScale, kScale, 1.0f});
     engine::GridLayout* layout = parent->AddComponent<engine::GridLayout>();
     layout->SetCellSize({236.0f, 300.0f});
     layout->SetSpacing({12.0f, 12.0f});
-    layout->SetConstraint(engine::GridLayout::Constraint::FixedColumns, a_columns);
+    layout->SetConstraint(engine::GridLayout::Constraint::FixedColumns, 2);
     layout->SetAlignment(engine::ChildAlignment::UpperCenter);
     return parent;
   };
   popup->m_leftEntryPrefab = ShopTemplates::ENTRY_WEEKLY;
   popup->m_rightEntryPrefab = ShopTemplates::ENTRY_WEEKLY;
-  popup->m_leftParent = grid("Left", 30.0f, 250.0f, 1);
-  popup->m_rightParent = grid("Right", 290.0f, 640.0f, 2);
+  popup->m_leftParent = side("Left", 24.0f);
+  popup->m_rightParent = side("Right", kWindowWidth - 24.0f - kSideWidth * kScale);
   return popup;
 }
 
