@@ -1,7 +1,9 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/board_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
+#include "app/scenes/shop_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
@@ -61,6 +63,7 @@ void BuildMainScene() {
   MakeAudio();
   game::UIMain* ui = BuildMainScreen();
   WireUpgradesAndBubbles(*ui);
+  WireShopAndOffers(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
@@ -80,6 +83,7 @@ void BuildMainScene() {
     engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
     game::BuildBattleObjects(a_root);
     WirePartners(a_root, *ui);
+    WireBoard(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();

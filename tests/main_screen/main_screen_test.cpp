@@ -188,9 +188,12 @@ TEST_P(MainScreenTest, EachMenuPanelOpensFromItsButton) {
   };
   // Each from the one before, so that panels come in from both sides.
   const Case cases[] = {
-      {EMenuPanelTypes::MERGE_OBJECTS, "main_merge_objects", "Guns"}, {EMenuPanelTypes::SHOP, "main_shop", "Shop"},
-      {EMenuPanelTypes::EQUIPMENT, "main_equipment", "Forge"},        {EMenuPanelTypes::PET, "main_pet", "Pet"},
-      {EMenuPanelTypes::SKILLS, "main_skills", "Skills"},             {EMenuPanelTypes::PATNERS, "main_partners", "Partners"},
+      {EMenuPanelTypes::MERGE_OBJECTS, "main_merge_objects", "Guns"},
+      {EMenuPanelTypes::SHOP, "main_shop", "Shop"},
+      {EMenuPanelTypes::EQUIPMENT, "main_equipment", "Forge"},
+      {EMenuPanelTypes::PET, "main_pet", "Pet"},
+      {EMenuPanelTypes::SKILLS, "main_skills", "Skills"},
+      {EMenuPanelTypes::PATNERS, "main_partners", "Partners"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
