@@ -11,6 +11,8 @@
 #include "game/core/launch/locale_initializer.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/progression/leaderboard/leaderboard_controller.h"
+#include "game/progression/missions/orvane_missions_controller.h"
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/render/camera.h"
 #include "publisher/setup/auth_service_object.h"
@@ -51,6 +53,8 @@ void BuildMainScene() {
     initializer->m_locale = locale;
     mode->m_localeInitializer = initializer;
     mode->m_ui = game::InterfaceRef<game::IMainUI>(ui);
+    engine::SceneObject::Create("Missions", &a_root)->AddComponent<game::OrvaneMissionsController>();
+    engine::SceneObject::Create("Leaderboard", &a_root)->AddComponent<game::LeaderboardController>();
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
