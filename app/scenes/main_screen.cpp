@@ -24,6 +24,12 @@
 #include "game/progression/missions/ui/missions_templates.h"
 #include "game/progression/missions/ui/ui_missions.h"
 #include "game/progression/missions/ui/ui_missions_button.h"
+#include "game/economy/boosts/ui/boost_screens.h"
+#include "game/economy/boosts/ui/ui_boost_button_special.h"
+#include "game/economy/boosts/ui/ui_boost_info_special.h"
+#include "game/economy/boosts/ui/ui_boosts.h"
+#include "game/progression/player/player_screens.h"
+#include "platform/engine/assets/templates.h"
 #include "platform/engine/render/sprite_cache.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/graphic.h"
@@ -280,6 +286,39 @@ game::UISettings* MakeSettings(engine::SceneObject* a_parent) {
   return settings;
 }
 
+// A template's root under a_parent, its centre a_centre away from the parent's centre.
+engine::SceneObject* PlaceTemplate(std::string_view a_address, engine::SceneObject* a_parent, engine::Vec2 a_centre) {
+  engine::SceneObject* object = engine::Templates::Instantiate(a_address, a_parent);
+  if (!object) return nullptr;
+  if (engine::UiRect* rect = object->GetComponent<engine::UiRect>()) rect->SetAnchoredPosition(a_centre);
+  return object;
+}
+
+// The level widget at the top left of the battle area and, down its left edge, the boosts
+// button and the special boost button; the middle stays clear for the battle.
+void MakeBattleOverlay(engine::SceneObject* a_battle, game::UIMain& a_ui) {
+  const float halfWidth = kCanvasWidth * 0.5f;
+  const float halfHeight = (kUpperPanelBottom - kPanelsTop) * 0.5f;
+  PlaceTemplate(game::kPlayerLevelCounterAddress, a_battle, {-halfWidth + 260.0f, halfHeight - 80.0f});
+  PlaceTemplate(game::kBoostsButtonAddress, a_battle, {-halfWidth + 110.0f, halfHeight - 260.0f});
+  engine::SceneObject* special =
+      PlaceTemplate(game::BoostButtonSpecialAddress(game::Constants::Item::Id::SPECIAL_SPEED), a_battle,
+                    {-halfWidth + 110.0f, halfHeight - 450.0f});
+  if (special) a_ui.m_boostSpecialButton = game::InterfaceRef<game::IBoostSpecialButton>(special->GetComponent<game::UIBoostButton_Special>());
+}
+
+// The two boost popups, closed, over everything but the toasts.
+void MakeBoostPopups(engine::SceneObject* a_parent, game::UIMain& a_ui) {
+  engine::SceneObject* layer = engine::SceneObject::Create("BoostPopups", a_parent);
+  FillParent(*layer);
+  if (engine::SceneObject* boosts = engine::Templates::Instantiate(game::kBoostsPopupAddress, layer)) {
+    a_ui.m_boosts = game::InterfaceRef<game::IToggleScreen>(boosts->GetComponent<game::UIBoosts>());
+  }
+  if (engine::SceneObject* special = engine::Templates::Instantiate(game::kBoostInfoSpecialAddress, layer)) {
+    a_ui.m_boostSpecial = game::InterfaceRef<game::IBoostSpecialPopup>(special->GetComponent<game::UIBoostInfo_Special>());
+  }
+}
+
 }  // namespace
 
 game::UIMain* BuildMainScreen() {
@@ -303,8 +342,9 @@ game::UIMain* BuildMainScreen() {
     Ferrule::UIPopUps* toasts = MakeToasts(safeArea);
     game::UISettings* settings = MakeSettings(safeArea);
 
-    // The missions button sits in the battle's upper-left corner; its panel covers the screen.
-    engine::Button* missionsButton = MakeButton(battle, "MissionsButton", UiKit("buttons/button_square_blue"), 24.0f,
+    // The missions button sits in the battle's upper-right corner; its panel covers the screen.
+    engine::Button* missionsButton = MakeButton(battle, "MissionsButton", UiKit("buttons/button_square_blue"),
+                                                kCanvasWidth - 24.0f - 130.0f,
                                                 kUpperPanelBottom - kPanelsTop - 154.0f, 130.0f, 130.0f);
     MakeLabel(&missionsButton->Owner(), "Text", game::SID_MISSIONS, 26.0f, style::kPaper, 0.0f, 0.0f, 130.0f, 130.0f);
     missionsButton->Owner().AddComponent<game::UIMissionsButton>();
@@ -317,6 +357,10 @@ game::UIMain* BuildMainScreen() {
     ui->m_popUps = toasts;
     ui->m_settings = settings;
     ui->m_missions = game::InterfaceRef<game::IToggleScreen>(missions);
+    MakeBattleOverlay(battle, *ui);
+    MakeBoostPopups(safeArea, *ui);
+    // The toasts show above every popup.
+    toasts->Owner().SetAsLastSibling();
   });
   return ui;
 }

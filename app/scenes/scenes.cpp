@@ -5,6 +5,8 @@
 #include "game/core/constants/constants.h"
 #include "game/core/ui/shell/ui_templates.h"
 #include "game/progression/missions/ui/missions_templates.h"
+#include "game/economy/boosts/ui/boost_screens.h"
+#include "game/progression/player/player_screens.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/ui/label.h"
 
@@ -17,6 +19,8 @@ void RegisterScenes(std::shared_ptr<publisher::TermsPanelPresenter> a_termsPanel
   // What the main screen instantiates, and the icons of "<sprite name=...>" in every text.
   game::RegisterMainUiTemplates();
   game::RegisterMissionsTemplates();
+  game::RegisterBoostScreenTemplates();
+  game::RegisterPlayerScreenTemplates();
   engine::Label::SetIconAtlas(game::Constants::Path::TEXT_ICONS_ATLAS_PATH);
 }
 
