@@ -1,11 +1,13 @@
 #include "app/scenes/main_scene.h"
 
 #include "app/scenes/main_screen.h"
+#include "app/scenes/partners_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
 #include "framework/audio/scene_audio.h"
 #include "framework/locale/locale.h"
+#include "game/battle/templates/battle_objects.h"
 #include "game/core/analytics/analytics_controller.h"
 #include "game/core/analytics/orvane_rate_us_controller.h"
 #include "game/core/launch/locale_initializer.h"
@@ -19,6 +21,7 @@
 #include "game/progression/rewards/weekly_reward_controller.h"
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/sorting_layers.h"
 #include "publisher/setup/auth_service_object.h"
 
 namespace app {
@@ -39,12 +42,22 @@ void MakeAudio() {
   });
 }
 
+// The battle fills the top of the portrait screen: the line the units walk on lies 330 of
+// 960 pixels from the top, at 50 pixels a world unit.
+constexpr engine::Vec3 kCameraPosition{0.0f, -3.0f, -10.0f};
+
+void MakeBattleCamera() {
+  engine::SortingLayers::Set({"Background", "Default", "Units", "Effects"});
+  engine::SceneObject* object = engine::SceneObject::Create("MainCamera");
+  object->GetTransform().SetPosition(kCameraPosition);
+  engine::Camera* camera = object->AddComponent<engine::Camera>();
+  camera->SetBackground(style::kBackdrop);
+}
+
 }  // namespace
 
 void BuildMainScene() {
-  // The battle is drawn through the world camera; where nothing is drawn it shows the backdrop.
-  engine::Camera* camera = engine::SceneObject::Create("MainCamera")->AddComponent<engine::Camera>();
-  camera->SetBackground(style::kBackdrop);
+  MakeBattleCamera();
 
   MakeAudio();
   game::UIMain* ui = BuildMainScreen();
@@ -67,6 +80,8 @@ void BuildMainScene() {
     game::PlayerController* playerController = player->AddComponent<game::PlayerController>();
     playerController->m_playerStartPosition = engine::SceneObject::Create("PlayerStartPosition", player);
     engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
+    game::BuildBattleObjects(a_root);
+    WirePartners(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
