@@ -30,7 +30,7 @@ class UIMergeObjectsCells;
 namespace game::testing {
 
 // A squad whose units and skins the test sets by slot.
-class TestSquad : public engine::Component, public IPlayerSquad {
+class BoardTestSquad : public engine::Component, public IPlayerSquad {
  public:
   struct TestUnit final : IUnit {
     std::unique_ptr<Ferrule::AttributeSet> set = std::make_unique<Ferrule::AttributeSet>();
@@ -47,9 +47,9 @@ class TestSquad : public engine::Component, public IPlayerSquad {
   std::string GetActiveUnitId(std::int32_t a_index) const override;
 };
 
-class TestPlayerController : public engine::Component, public IPlayerController {
+class BoardTestPlayerController : public engine::Component, public IPlayerController {
  public:
-  engine::Ref<TestSquad> m_squad;
+  engine::Ref<BoardTestSquad> m_squad;
   void BeginPlay() override {}
   void EndPlay() override {}
   IPlayerSquad* Squad() const override { return m_squad.Get(); }
@@ -125,7 +125,7 @@ class BoardTest : public GameCoreTest {
 
   engine::Ref<CellsController> m_cells;
   engine::Ref<CellsSaveTrigger> m_saveTrigger;
-  engine::Ref<TestSquad> m_squad;
+  engine::Ref<BoardTestSquad> m_squad;
   engine::Ref<CellEventsRecorder> m_recorder;
   engine::Ref<UIMergeObjectsCells> m_screen;
   engine::Ref<UICells> m_board;
