@@ -1,5 +1,6 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/forge_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/visual_style.h"
@@ -51,6 +52,7 @@ void BuildMainScene() {
     initializer->m_locale = locale;
     mode->m_localeInitializer = initializer;
     mode->m_ui = game::InterfaceRef<game::IMainUI>(ui);
+    BuildForge(a_root);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
