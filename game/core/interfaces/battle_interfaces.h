@@ -91,6 +91,11 @@ class IPlayerSquad {
   engine::Event<Unit_Player*, std::int32_t, const std::string&> e_onNewUnitInSquad;
   // Each time a squad gun has recomputed its attributes, with its current damage.
   engine::Event<Gun*, const mpz_class&> e_onGunDamageUpdate;
+
+  // What the squad-cell screens ask: the unit at a squad position (null when none) and the
+  // skin id standing there ("" when none).
+  virtual IUnit* GetUnit(std::int32_t /*a_index*/) const { return nullptr; }
+  virtual std::string GetActiveUnitId(std::int32_t /*a_index*/) const { return {}; }
 };
 
 // The record of one floating score number, in the order of its fields.
