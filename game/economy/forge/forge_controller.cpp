@@ -40,6 +40,11 @@ std::optional<Ferrule::Item> CheckedPiece(const std::optional<Ferrule::Item>& a_
 
 }  // namespace
 
+ForgeController* ForgeController::Live() {
+  MainGameMode* mode = MainGameMode::Live();
+  return mode ? dynamic_cast<ForgeController*>(mode->FController()) : nullptr;
+}
+
 void ForgeController::BeginPlay() {
   if (!OrvaneConfigs::I()) engine::Log::Error("Forge config not found", this);
   if (!m_forgeButton) engine::Log::Error("ERROR! UIForgeButton reference is missing! Please fix it!", this);

@@ -46,6 +46,9 @@ class ForgeController : public engine::Component, public IForgeController {
   engine::Ref<engine::Component> m_forgeButton;
   Ferrule::RandomSource* m_random = nullptr;
 
+  // The main game mode's forge, or null.
+  static ForgeController* Live();
+
   // The piece forged last; cleared by a sale, kept by an equip.
   const std::optional<Ferrule::Item>& NewForgedItem() const { return m_newForgedItem; }
   // The piece that waits for the player's decision, if any.

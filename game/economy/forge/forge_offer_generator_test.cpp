@@ -79,6 +79,7 @@ TEST_F(ForgeOfferGeneratorTest, TheForgeHandsOutTheOfferAndABoughtOfferIsWornAnd
   Tick();
   IForgeController* forge = MainGameMode::Live()->FController();
   ASSERT_EQ(forge, m_forge.Get());
+  ASSERT_EQ(ForgeController::Live(), m_forge.Get());
   const std::vector<Item> offered = Offer();
   EXPECT_EQ(forge->CurrentOffer(), offered);
 
