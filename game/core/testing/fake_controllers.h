@@ -104,7 +104,6 @@ class FakeForgeController : public engine::Component, public IForgeController {
 
   void BeginPlay() override { Note("forge.begin"); }
   void EndPlay() override { Note("forge.end"); }
-  void Save() override {}
   std::vector<Ferrule::Item> GenerateOffer(std::int32_t a_amount, std::int32_t a_rarity) override;
   std::optional<std::vector<Ferrule::Item>> CurrentOffer() const override { return m_currentOffer; }
   bool GenerateNewOffer() override;
