@@ -1,5 +1,6 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/board_wiring.h"
 #include "app/scenes/forge_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/transition_screen.h"
@@ -52,6 +53,7 @@ void BuildMainScene() {
     initializer->m_locale = locale;
     mode->m_localeInitializer = initializer;
     mode->m_ui = game::InterfaceRef<game::IMainUI>(ui);
+    WireBoard(a_root, *ui);
     BuildForge(a_root);
   });
 

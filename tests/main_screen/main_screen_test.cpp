@@ -180,12 +180,16 @@ TEST_P(MainScreenTest, EachMenuPanelOpensFromItsButton) {
     EMenuPanelTypes type;
     const char* shot;
     const char* title;
+    float frameShare = 0.5f;  // of the frame left visible by the panel's screen
   };
   // Each from the one before, so that panels come in from both sides.
   const Case cases[] = {
-      {EMenuPanelTypes::MERGE_OBJECTS, "main_merge_objects", "Guns"}, {EMenuPanelTypes::SHOP, "main_shop", "Shop"},
-      {EMenuPanelTypes::EQUIPMENT, "main_equipment", "Forge"},        {EMenuPanelTypes::PET, "main_pet", "Pet"},
-      {EMenuPanelTypes::SKILLS, "main_skills", "Skills"},             {EMenuPanelTypes::PATNERS, "main_partners", "Partners"},
+      {EMenuPanelTypes::MERGE_OBJECTS, "main_merge_objects", "Guns", 0.25f},  // the board covers much of it
+      {EMenuPanelTypes::SHOP, "main_shop", "Shop"},
+      {EMenuPanelTypes::EQUIPMENT, "main_equipment", "Forge"},
+      {EMenuPanelTypes::PET, "main_pet", "Pet"},
+      {EMenuPanelTypes::SKILLS, "main_skills", "Skills"},
+      {EMenuPanelTypes::PATNERS, "main_partners", "Partners"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
@@ -200,7 +204,7 @@ TEST_P(MainScreenTest, EachMenuPanelOpensFromItsButton) {
     const engine::SceneObject* title = panel->FindChild("Title");
     EXPECT_EQ(title->GetComponent<engine::Label>()->Text(), c.title);
     EXPECT_GT(ShareOf(*title, app::style::kPaper), 0.008f) << "the panel's title is drawn";
-    EXPECT_GT(ShareOf(*panel->FindChild("Frame"), app::style::kUiPanel, 0.03f), 0.5f) << "its frame fills the panel";
+    EXPECT_GT(ShareOf(*panel->FindChild("Frame"), app::style::kUiPanel, 0.03f), c.frameShare) << "its frame fills the panel";
     for (const engine::Ref<game::UIMenuButton>& button : m_ui->m_menu->Buttons()) {
       const float paper = ShareOf(button->Owner(), app::style::kPaper, 0.04f);
       if (button->panelType == c.type) {

@@ -51,7 +51,9 @@ bool UIDropTarget::AddToSlot(UICellItem* a_item) {
     engine::Log::Error("Trying to add UISlotItem == null", this);
     return false;
   }
-  if (CurrentItemInCell()) return false;
+  // A view ended during its own drag (merged away by the automatic merge) holds an item the
+  // board no longer has: placing it would bring that item back.
+  if (CurrentItemInCell() || a_item->HasEnded()) return false;
   if (UIDropTarget* from = a_item->CurrentSlot(); from && from->RemoveFromSlot(a_item) != a_item) {
     engine::Log::Error("Unable to remove item from slot... " + CellTypeName(m_cellType) + " -> " + std::to_string(m_index),
                        this);
@@ -81,7 +83,7 @@ UICellItem* UIDropTarget::RemoveFromSlot(UICellItem* a_item) {
 
 bool UIDropTarget::Swap(UICellItem* a_item) {
   UICellItem* mine = CurrentItemInCell();
-  if (!a_item || !mine || mine == a_item) return false;
+  if (!a_item || !mine || mine == a_item || a_item->HasEnded()) return false;
   const Ferrule::Item* dropped = a_item->CurrentItem().get();
   const Ferrule::Item* held = mine->CurrentItem().get();
   if (!dropped || !held || dropped->amount == held->amount) return false;
@@ -113,7 +115,7 @@ bool UIDropTarget::Swap(UICellItem* a_item) {
 
 bool UIDropTarget::Merge(UICellItem* a_item) {
   UICellItem* mine = CurrentItemInCell();
-  if (!CanMergeItems(mine, a_item)) return false;
+  if (!CanMergeItems(mine, a_item) || a_item->HasEnded()) return false;
   UIDropTarget* source = a_item->CurrentSlot();
   if (!source) return false;
   const auto fail = [this] {

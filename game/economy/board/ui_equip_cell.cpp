@@ -89,6 +89,7 @@ void UIEquipCell::RefreshUnit(const std::string& a_unitId) {
           if (!image || !a_load.IsSucceeded() || !a_load.Result() || !a_load.Result()->texture) return;
           image->SetSprite(
               OrvaneStatics::CreateSubSprite(a_load.Result()->texture, kIconX, kIconY, kIconWidth, kIconHeight));
+          image->Owner().SetActive(true);
         });
   }
   const OrvaneConfigs* configs = OrvaneConfigs::I();
@@ -96,6 +97,7 @@ void UIEquipCell::RefreshUnit(const std::string& a_unitId) {
   if (!configs || !background) return;
   if (const std::shared_ptr<SkinData> skin = configs->units.Get(a_unitId, true)) {
     background->SetColor(configs->GetRarityColors(skin->rarity).first);
+    background->Owner().SetActive(true);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/label.h"
+#include "platform/engine/ui/ui_rect.h"
 
 namespace game {
 namespace {
@@ -143,6 +144,11 @@ bool UICellItem::OnAddToSlot(UIDropTarget* a_target) {
     return false;
   }
   Owner().SetParent(&a_target->CellItemSlot(), false);
+  if (engine::UiRect* rect = GetComponent<engine::UiRect>()) {
+    // In a cell the view fills the cell's anchor.
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetSizeOffset({0.0f, 0.0f});
+  }
   GetTransform().SetLocalPosition(engine::Vec3{});
   GetTransform().SetLocalScale(engine::Vec3::One());
   m_currentSlot = a_target;
@@ -161,6 +167,8 @@ bool UICellItem::OnRemoveFromSlot(UIDropTarget* a_target) {
 }
 
 void UICellItem::EndPlay() {
+  if (m_ended) return;
+  m_ended = true;
   e_onEndPlay.Raise(this);
   Ferrule::ExtensionMethods::CustomDestroy(engine::Ref<engine::SceneObject>(&Owner()));
 }
@@ -171,6 +179,12 @@ void UICellItem::OnBeginDrag(engine::PointerEvent& a_event) {
     group->SetBlocksRaycasts(false);
   }
   GetTransform().SetLocalScale(engine::Vec3::One());
+  if (engine::UiRect* rect = GetComponent<engine::UiRect>()) {
+    // Keeps its size wherever it is moved while dragged.
+    const engine::Vec2 size = rect->Size();
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeOffset(size);
+  }
   GetTransform().SetPosition({a_event.position.x, a_event.position.y, 0.0f});
   e_onBeginDrag.Raise(this);
 }

@@ -73,6 +73,8 @@ class UICellItem : public engine::Component,
   bool OnRemoveFromSlot(UIDropTarget* a_target);
   // Raises e_onEndPlay, then destroys the view or returns it to its pool.
   void EndPlay();
+  // From EndPlay on: the view shows nothing the board holds and is never placed again.
+  bool HasEnded() const { return m_ended; }
 
   // The address of the picture last asked for ("" before the first redraw).
   const std::string& SpriteAddress() const { return m_spriteAddress; }
@@ -101,6 +103,7 @@ class UICellItem : public engine::Component,
   std::shared_ptr<Ferrule::Item> m_currentItem;
   std::string m_spriteAddress;
   bool m_punchVfxIsInProgress = false;
+  bool m_ended = false;
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 // BoardTest: the game core's fixture with the real board of cells (CellsController and its
-// save trigger) under the main game mode, a squad stand-in whose units tests can set, the
-// fake main interface (its toasts go to the journal as "ui.message <sid> 1.2") and a
-// recorder of the hub's cell events. StartBoard begins play.
+// save trigger) under the main game mode, a squad stand-in whose units tests can set, a main
+// interface stand-in (its toasts go to the journal as "ui.message <sid> 1.2") and a recorder
+// of the hub's cell events. StartBoard begins play; with a_withScreen the guns' board screen
+// is built on a canvas of 1080x1920 units (one a pixel) and begun by the interface, as in the
+// main scene, with the pool of the merge effect and a silent audio device.
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +16,16 @@
 #include "game/core/testing/game_core_fixture.h"
 #include "game/economy/cells/cells_controller.h"
 #include "game/economy/cells/cells_save_trigger.h"
+#include "game/core/interfaces/main_ui_interface.h"
+#include "platform/engine/audio/silent_audio_backend.h"
 #include "platform/engine/core/component.h"
+
+namespace game {
+class UICellItem;
+class UICells;
+class UIDropTarget;
+class UIMergeObjectsCells;
+}  // namespace game
 
 namespace game::testing {
 
@@ -67,10 +78,22 @@ class CellEventsRecorder : public engine::Component {
   }
 };
 
+// The main interface of the tests: it begins and ends the board screen and lists its cells.
+class TestMainUI : public engine::Component, public IMainUI {
+ public:
+  engine::Ref<UIMergeObjectsCells> m_screen;
+  void BeginPlay() override;
+  void EndPlay() override;
+  std::vector<InterfaceRef<IBoardScreen>> GetAllCells() const override;
+  void ShowToast(std::string_view a_sid, float a_seconds) override;
+};
+
 class BoardTest : public GameCoreTest {
  protected:
-  // Builds the mode with the board and begins play; the board's object also gets a_extra.
-  CellsController* StartBoard();
+  ~BoardTest() override;
+
+  // Builds the mode with the board (and the screen when asked) and begins play.
+  CellsController* StartBoard(bool a_withScreen = false);
   CellsController& Cells() { return *m_cells; }
   // The item of a gun cell, or null.
   Ferrule::Item* Gun(ECellType a_type, std::int32_t a_index) const;
@@ -87,10 +110,26 @@ class BoardTest : public GameCoreTest {
   void ClearEvents() { m_recorder->m_events.clear(); }
   std::int32_t Amount(std::string_view a_type, std::string_view a_id) const;
 
+  // Writes a stored board before StartBoard: squad and board levels, 0 for an empty cell.
+  static void StoreBoard(const std::vector<std::int32_t>& a_squad, const std::vector<std::int32_t>& a_board);
+  // With the screen: the target and the view of a gun cell (null when none).
+  UIDropTarget* Target(ECellType a_type, std::int32_t a_index) const;
+  UICellItem* View(ECellType a_type, std::int32_t a_index) const;
+  // The engine's order for one drag of a view onto a target: begin drag, a move, the drop on
+  // the target, end drag (the pointer positions are the target's centre).
+  void DragOnto(UICellItem* a_view, UIDropTarget* a_target);
+  // The sound clips played so far.
+  std::vector<std::string> Sounds() const;
+
   engine::Ref<CellsController> m_cells;
   engine::Ref<CellsSaveTrigger> m_saveTrigger;
   engine::Ref<TestSquad> m_squad;
   engine::Ref<CellEventsRecorder> m_recorder;
+  engine::Ref<UIMergeObjectsCells> m_screen;
+  engine::Ref<UICells> m_board;
+  engine::SilentAudioBackend* m_silent = nullptr;
+  int m_savedScreenWidth = 0;
+  int m_savedScreenHeight = 0;
 };
 
 }  // namespace game::testing
