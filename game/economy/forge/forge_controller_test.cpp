@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/core/constants/constants.h"
+#include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/statics/orvane_statics.h"
 #include "game/economy/forge/testing/forge_fixture.h"
@@ -264,6 +265,27 @@ TEST_F(ForgeControllerTest, TheForgeLevelSumsUpgradesArtifactsAndBoughtLevelsAnd
 
   MainGameMode::Add(Item(Type::FORGE, Id::LEVEL, std::numeric_limits<std::int32_t>::max()));
   EXPECT_EQ(ForgeController::GetForgeLevel(), std::numeric_limits<std::int32_t>::max()) << "kept in range";
+}
+
+TEST_F(ForgeControllerTest, TheHubRelaysForgingEquippingAndSelling) {
+  std::vector<std::string> relayed;
+  GameWideEvents::e_onForgeItem.Add(this, 1, [&relayed](const Item& a_item) { relayed.push_back("forge " + a_item.id); });
+  GameWideEvents::e_onForgeEquipItem.Add(this, 2, [&relayed](const Item& a_item, const Item* a_previous) {
+    relayed.push_back("equip " + a_item.id + (a_previous ? " over a piece" : " over none"));
+  });
+  GameWideEvents::e_onSellForgeItem.Add(this, 3, [&relayed](const Ferrule::BigNum& a_profit) {
+    relayed.push_back("sell " + a_profit.id);
+  });
+  GiveParts(2);
+  Forge().Forge();
+  std::optional<Item> current, previous;
+  Forge().EquipItem(current, previous);
+  Forge().Forge();
+  Forge().SellItem();
+  GameWideEvents::e_onSellForgeItem.Remove(this, 3);
+  GameWideEvents::e_onForgeEquipItem.Remove(this, 2);
+  GameWideEvents::e_onForgeItem.Remove(this, 1);
+  EXPECT_THAT(relayed, ElementsAre("forge FORGE_1", "equip FORGE_1 over none", "forge FORGE_1", "sell SOFT"));
 }
 
 TEST_F(ForgeControllerTest, BeginPlayReportsTheMissingForgeButton) {
