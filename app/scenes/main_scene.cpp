@@ -1,6 +1,7 @@
 #include "app/scenes/main_scene.h"
 
 #include "app/scenes/board_wiring.h"
+#include "app/scenes/forge_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
 #include "app/scenes/shop_wiring.h"
@@ -88,6 +89,7 @@ void BuildMainScene() {
     game::BuildBattleObjects(a_root);
     WirePartners(a_root, *ui);
     WireBoard(a_root, *ui);
+    BuildForge(a_root);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();

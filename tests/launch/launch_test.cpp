@@ -21,6 +21,7 @@
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/launch/game_instance.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/economy/forge/forge_controller.h"
 #include "platform/engine/clock/clock.h"
 #include "platform/engine/clock/manual_clock.h"
 #include "platform/engine/core/runtime.h"
@@ -205,6 +206,26 @@ TEST_F(GameLaunchTest, TheMainSceneShowsTheStoredStageWithItsEnemiesAndItsBossDr
     EXPECT_TRUE(DrawnNear(screen, 6)) << enemy->Owner().Name() << " at " << screen.x << ", " << screen.y;
   }
   EXPECT_TRUE(engine::testing::ColorNear(At(X(540), Y(1400)), app::style::kBackdrop)) << "the backdrop where nothing stands";
+}
+
+TEST_F(GameLaunchTest, APieceWaitingAtTheForgeWhenTheGameIsClosedWaitsThereAfterRelaunching) {
+  Launch();
+  ASSERT_TRUE(RunUntilPlaying());
+  game::ForgeController* forge = game::ForgeController::Live();
+  ASSERT_NE(forge, nullptr) << "the main scene has the forge";
+  game::MainGameMode::Add(Ferrule::BigNum(Id::PARTS, 1), true);
+  const mpz_class parts = game::MainGameMode::GetBigNumAmount(Id::PARTS);
+  forge->Forge();
+  ASSERT_TRUE(forge->ItemForSale());
+  const Item piece = *forge->ItemForSale();
+  Quit();
+
+  Launch();
+  ASSERT_TRUE(RunUntilPlaying());
+  forge = game::ForgeController::Live();
+  ASSERT_NE(forge, nullptr);
+  EXPECT_EQ(forge->ItemForSale(), piece);
+  EXPECT_EQ(game::MainGameMode::GetBigNumAmount(Id::PARTS), parts - 1) << "paid for once";
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class BoardTestSquad : public engine::Component, public IPlayerSquad {
   std::vector<std::unique_ptr<TestUnit>> m_units = std::vector<std::unique_ptr<TestUnit>>(6);
   std::vector<std::string> m_unitIds = std::vector<std::string>(6);
 
-  void BeginPlay(const engine::Vec3&) override {}
+  void BeginPlay(const engine::Vec3& /*a_startPosition*/) override {}
   void EndPlay() override {}
   // A unit in the slot dealing a_damage.
   void SetUnitDamage(std::int32_t a_slot, long a_damage);
