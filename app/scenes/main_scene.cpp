@@ -1,6 +1,7 @@
 #include "app/scenes/main_scene.h"
 
 #include "app/scenes/main_screen.h"
+#include "app/scenes/pet_idle_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
@@ -51,6 +52,7 @@ void BuildMainScene() {
     initializer->m_locale = locale;
     mode->m_localeInitializer = initializer;
     mode->m_ui = game::InterfaceRef<game::IMainUI>(ui);
+    WirePetAndIdleDrop(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();

@@ -91,6 +91,9 @@ class IPlayerSquad {
   engine::Event<Unit_Player*, std::int32_t, const std::string&> e_onNewUnitInSquad;
   // Each time a squad gun has recomputed its attributes, with its current damage.
   engine::Event<Gun*, const mpz_class&> e_onGunDamageUpdate;
+
+  // The sum of the current damage of the squad's guns; 0 without guns.
+  virtual mpz_class GetTotalDamage() const { return 0; }
 };
 
 // The record of one floating score number, in the order of its fields.
