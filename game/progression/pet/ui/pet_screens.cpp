@@ -33,7 +33,7 @@ constexpr float kSkillIconSize = 136.0f;
 constexpr engine::Vec2 kBadgeSize{300.0f, 76.0f};
 constexpr engine::Vec2 kInfoRowSize{820.0f, 150.0f};
 constexpr float kInfoWindowWidth = 940.0f;
-constexpr float kInfoWindowHeight = 1240.0f;
+constexpr float kInfoWindowHeight = 1130.0f;
 constexpr engine::Color kIconShadow{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kCoolingTimer{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -57,7 +57,7 @@ void BuildSkillButton(engine::SceneObject& a_root) {
   icon->SetMode(engine::Image::Mode::Filled);
   icon->SetFill(engine::Image::Fill::Radial360);
   icon->SetFillOrigin(2);
-  engine::Label* timer = Text(&a_root, "Timer", "", 44.0f, kCoolingTimer, 0.0f, 0.0f, kSkillSize, 64.0f);
+  engine::Label* timer = Text(&a_root, "Timer", "", 36.0f, kCoolingTimer, 0.0f, 6.0f, kSkillSize, 56.0f);
 
   engine::Image* lock = Picture(&a_root, "Lock", nullptr, 8.0f, 8.0f, kSkillSize - 16.0f, kSkillSize - 16.0f, kDim);
   Picture(&lock->Owner(), "LockIcon", UiKit("marks/lock"), (kSkillSize - 16.0f - 72.0f) * 0.5f, 70.0f, 72.0f, 72.0f);
@@ -135,13 +135,13 @@ UIPet* BuildPetScreen(engine::SceneObject& a_content) {
   engine::Image* plate = Picture(object, "Plate", UiKit("frames/tooltip"), 20.0f, 290.0f, 440.0f, 390.0f);
   engine::SceneObject* pet = Area(&plate->Owner(), "PetSkeleton", 70.0f, 40.0f, 300.0f, 300.0f);
   engine::SkeletonGraphic* skeleton = pet->AddComponent<engine::SkeletonGraphic>();
-  skeleton->SetCanvasUnitsPerUnit(420.0f);
+  skeleton->SetCanvasUnitsPerUnit(330.0f);
   if (skeleton->Load(ArtPaths::PET_SKELETON)) {
     if (engine::AnimationState* state = skeleton->State()) state->SetAnimation(0, Constants::Animation::IDLE, true);
   }
   // The skeleton stands on its origin: put that at the plate's floor.
   pet->GetComponent<engine::UiRect>()->SetPivot({0.5f, 0.0f});
-  pet->GetComponent<engine::UiRect>()->SetAnchoredPosition({220.0f, 40.0f});
+  pet->GetComponent<engine::UiRect>()->SetAnchoredPosition({240.0f, 36.0f});
 
   Text(object, "LevelTitle", Constants::SID::LEVEL, 40.0f, kPaper, 20.0f, 690.0f, 170.0f, 80.0f, engine::HorizontalAlign::Left, true);
   engine::Label* current = Text(object, "CurrentLevel", "", 54.0f, kPaper, 190.0f, 690.0f, 110.0f, 80.0f);
@@ -198,14 +198,14 @@ UIPetSkillsInfo* BuildPetSkillsInfo(engine::SceneObject& a_parent) {
   dim->SetColor(kDim);
 
   const float windowX = (1080.0f - kInfoWindowWidth) * 0.5f;
-  engine::Image* window = Picture(object, "Window", UiKit("frames/popup"), windowX, 340.0f, kInfoWindowWidth, kInfoWindowHeight);
+  engine::Image* window = Picture(object, "Window", UiKit("frames/popup"), windowX, 400.0f, kInfoWindowWidth, kInfoWindowHeight);
   window->SetRaycastTarget(true);
   engine::SceneObject* frame = &window->Owner();
   Text(frame, "Title", kSkillsInfoTitleSid, 56.0f, kInk, 40.0f, kInfoWindowHeight - 170.0f, kInfoWindowWidth - 80.0f, 120.0f,
        engine::HorizontalAlign::Center, true);
   engine::Button* close = Pressable(frame, "CloseButton", UiKit("buttons/close"), kInfoWindowWidth - 100.0f,
                                     kInfoWindowHeight - 100.0f, 120.0f, 120.0f);
-  engine::SceneObject* rows = Area(frame, "Rows", (kInfoWindowWidth - kInfoRowSize.x) * 0.5f, 70.0f, kInfoRowSize.x, 960.0f);
+  engine::SceneObject* rows = Area(frame, "Rows", (kInfoWindowWidth - kInfoRowSize.x) * 0.5f, 60.0f, kInfoRowSize.x, 860.0f);
   engine::VerticalLayout* column = rows->AddComponent<engine::VerticalLayout>();
   column->SetSpacing(16.0f);
   column->SetAlignment(engine::ChildAlignment::UpperCenter);
