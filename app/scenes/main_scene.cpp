@@ -12,6 +12,10 @@
 #include "game/core/launch/locale_initializer.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/economy/boosts/boosts_controller.h"
+#include "game/progression/player/player_controller.h"
+#include "game/progression/rewards/daily_reward_controller.h"
+#include "game/progression/rewards/weekly_reward_controller.h"
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/render/camera.h"
 #include "publisher/setup/auth_service_object.h"
@@ -52,6 +56,14 @@ void BuildMainScene() {
     initializer->m_locale = locale;
     mode->m_localeInitializer = initializer;
     mode->m_ui = game::InterfaceRef<game::IMainUI>(ui);
+
+    // The calendar rewards sit on the mode's own object; the other controllers are children.
+    a_root.AddComponent<game::DailyRewardController>();
+    a_root.AddComponent<game::WeeklyRewardController>();
+    engine::SceneObject* player = engine::SceneObject::Create("Player", &a_root);
+    game::PlayerController* playerController = player->AddComponent<game::PlayerController>();
+    playerController->m_playerStartPosition = engine::SceneObject::Create("PlayerStartPosition", player);
+    engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
     WirePetAndIdleDrop(a_root, *ui);
   });
 

@@ -21,6 +21,12 @@
 #include "game/core/ui/shell/ui_main_upper_panel.h"
 #include "game/core/ui/widgets/ui_click_sound.h"
 #include "game/core/ui/widgets/ui_item_counter.h"
+#include "game/economy/boosts/ui/boost_screens.h"
+#include "game/economy/boosts/ui/ui_boost_button_special.h"
+#include "game/economy/boosts/ui/ui_boost_info_special.h"
+#include "game/economy/boosts/ui/ui_boosts.h"
+#include "game/progression/player/player_screens.h"
+#include "platform/engine/assets/templates.h"
 #include "platform/engine/render/sprite_cache.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/graphic.h"
@@ -277,6 +283,39 @@ game::UISettings* MakeSettings(engine::SceneObject* a_parent) {
   return settings;
 }
 
+// A template's root under a_parent, its centre a_centre away from the parent's centre.
+engine::SceneObject* PlaceTemplate(std::string_view a_address, engine::SceneObject* a_parent, engine::Vec2 a_centre) {
+  engine::SceneObject* object = engine::Templates::Instantiate(a_address, a_parent);
+  if (!object) return nullptr;
+  if (engine::UiRect* rect = object->GetComponent<engine::UiRect>()) rect->SetAnchoredPosition(a_centre);
+  return object;
+}
+
+// The level widget at the top left of the battle area and, down its left edge, the boosts
+// button and the special boost button; the middle stays clear for the battle.
+void MakeBattleOverlay(engine::SceneObject* a_battle, game::UIMain& a_ui) {
+  const float halfWidth = kCanvasWidth * 0.5f;
+  const float halfHeight = (kUpperPanelBottom - kPanelsTop) * 0.5f;
+  PlaceTemplate(game::kPlayerLevelCounterAddress, a_battle, {-halfWidth + 260.0f, halfHeight - 80.0f});
+  PlaceTemplate(game::kBoostsButtonAddress, a_battle, {-halfWidth + 110.0f, halfHeight - 260.0f});
+  engine::SceneObject* special =
+      PlaceTemplate(game::BoostButtonSpecialAddress(game::Constants::Item::Id::SPECIAL_SPEED), a_battle,
+                    {-halfWidth + 110.0f, halfHeight - 450.0f});
+  if (special) a_ui.m_boostSpecialButton = game::InterfaceRef<game::IBoostSpecialButton>(special->GetComponent<game::UIBoostButton_Special>());
+}
+
+// The two boost popups, closed, over everything but the toasts.
+void MakeBoostPopups(engine::SceneObject* a_parent, game::UIMain& a_ui) {
+  engine::SceneObject* layer = engine::SceneObject::Create("BoostPopups", a_parent);
+  FillParent(*layer);
+  if (engine::SceneObject* boosts = engine::Templates::Instantiate(game::kBoostsPopupAddress, layer)) {
+    a_ui.m_boosts = game::InterfaceRef<game::IToggleScreen>(boosts->GetComponent<game::UIBoosts>());
+  }
+  if (engine::SceneObject* special = engine::Templates::Instantiate(game::kBoostInfoSpecialAddress, layer)) {
+    a_ui.m_boostSpecial = game::InterfaceRef<game::IBoostSpecialPopup>(special->GetComponent<game::UIBoostInfo_Special>());
+  }
+}
+
 }  // namespace
 
 game::UIMain* BuildMainScreen() {
@@ -306,6 +345,10 @@ game::UIMain* BuildMainScreen() {
     ui->m_upperPanel = upper;
     ui->m_popUps = toasts;
     ui->m_settings = settings;
+    MakeBattleOverlay(battle, *ui);
+    MakeBoostPopups(safeArea, *ui);
+    // The toasts show above every popup.
+    toasts->Owner().SetAsLastSibling();
   });
   return ui;
 }

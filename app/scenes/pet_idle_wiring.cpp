@@ -71,7 +71,7 @@ void WirePetAndIdleDrop(engine::SceneObject& a_modeRoot, game::UIMain& a_ui) {
 
   engine::SceneObject* safeArea = a_ui.m_safeArea.Get();
   if (!safeArea) return;
-  game::UIIdleDropButton* idleButton = game::BuildIdleDropButton(*safeArea, 24.0f, kUpperPanelBottom - 200.0f);
+  game::UIIdleDropButton* idleButton = game::BuildIdleDropButton(*safeArea, 1080.0f - 24.0f - 176.0f, kUpperPanelBottom - 200.0f);
   PutBeforeToasts(*idleButton->Owner().Parent(), *safeArea);
   if (engine::SceneObject* panel = MenuPanel(a_ui, game::EMenuPanelTypes::PET)) {
     if (engine::SceneObject* content = panel->FindChild("Content")) game::BuildPetScreen(*content);

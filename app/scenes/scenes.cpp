@@ -4,6 +4,8 @@
 #include "app/scenes/main_scene.h"
 #include "game/core/constants/constants.h"
 #include "game/core/ui/shell/ui_templates.h"
+#include "game/economy/boosts/ui/boost_screens.h"
+#include "game/progression/player/player_screens.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/ui/label.h"
 
@@ -15,6 +17,8 @@ void RegisterScenes(std::shared_ptr<publisher::TermsPanelPresenter> a_termsPanel
   scenes.Register(kMainScene, "Main", [](engine::Scene&) { BuildMainScene(); });
   // What the main screen instantiates, and the icons of "<sprite name=...>" in every text.
   game::RegisterMainUiTemplates();
+  game::RegisterBoostScreenTemplates();
+  game::RegisterPlayerScreenTemplates();
   engine::Label::SetIconAtlas(game::Constants::Path::TEXT_ICONS_ATLAS_PATH);
 }
 

@@ -34,6 +34,11 @@
 #include "game/core/ui/settings/ui_settings_toggle.h"
 #include "game/core/ui/shell/ui_main.h"
 #include "game/core/ui/shell/ui_main_upper_panel.h"
+#include "game/economy/boosts/ui/ui_boost_button_special.h"
+#include "game/economy/boosts/ui/ui_boost_info_special.h"
+#include "game/economy/boosts/ui/ui_boosts.h"
+#include "game/economy/boosts/ui/ui_boosts_button.h"
+#include "game/progression/player/ui_player_level_counter.h"
 #include "platform/engine/clock/clock.h"
 #include "platform/engine/clock/manual_clock.h"
 #include "platform/engine/core/runtime.h"
@@ -255,6 +260,9 @@ TEST_P(MainScreenTest, SettingsOpenFromTheUpperPanelAndTheirTogglesWork) {
 
 TEST_P(MainScreenTest, ToastsAndFlyingIconsShowAboveTheScreen) {
   StartMainScene();
+  // The first start's daily reward flies from the middle of the screen to its counters.
+  EXPECT_FALSE(engine::FindObjectsOfType<Ferrule::UIResVFXAsync>(true).empty()) << "the daily reward flies";
+  ASSERT_TRUE(RunUntil([] { return engine::FindObjectsOfType<Ferrule::UIResVFXAsync>(true).empty(); }, 3.0));
   Click(m_ui->m_upperPanel->m_openShopButton.Get());
   EXPECT_EQ(m_ui->m_menu->CurrentType(), EMenuPanelTypes::SHOP) << "the upper panel's shop button";
   UIMain::ShowMessagePopup(game::Constants::SID::NO_FREE_SLOTS, 1.2f);
@@ -273,6 +281,44 @@ TEST_P(MainScreenTest, ToastsAndFlyingIconsShowAboveTheScreen) {
   RunFor(2.0);
   EXPECT_TRUE(engine::FindObjectsOfType<Ferrule::UIResVFXAsync>(true).empty()) << "and land";
   EXPECT_FALSE(toast.ActiveSelf()) << "the toast has gone after 1.2 s";
+}
+
+TEST_P(MainScreenTest, TheBoostButtonsOpenTheirPopupsOverTheBattleAndTheLevelShows) {
+  StartMainScene();
+  const auto* level = engine::FindObjectOfType<game::UIPlayerLevelCounter>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->m_leveCounter->Text(), "Lv. 1");
+  EXPECT_EQ(level->m_xpProgress->Text(), "0 / 38");
+
+  auto* boostsButton = engine::FindObjectOfType<game::UIBoostsButton>();
+  auto* boosts = engine::FindObjectOfType<game::UIBoosts>(true);
+  ASSERT_NE(boostsButton, nullptr);
+  ASSERT_NE(boosts, nullptr);
+  Click(boostsButton);
+  EXPECT_FALSE(boosts->Owner().ActiveSelf()) << "locked below its stage";
+  game::MainGameMode::Add(Ferrule::Item(game::Constants::Item::Type::STAGE, game::Constants::Item::Id::COMMON, 4), true);
+  Click(boostsButton);
+  RunFor(0.6);
+  Shot("main_boosts");
+  EXPECT_TRUE(boosts->IsShown()) << "opened through the interface root";
+  EXPECT_EQ(boosts->Entries().size(), 3u);
+  EXPECT_FALSE(engine::testing::ColorNear(PixelAt(At(540.0f, 1400.0f)), app::style::kBackdrop)) << "the battle is covered";
+  Click(boosts->m_closeButton.Get());
+  RunFor(0.6);
+  EXPECT_FALSE(boosts->Owner().ActiveSelf());
+
+  auto* specialButton = engine::FindObjectOfType<game::UIBoostButton_Special>();
+  auto* special = engine::FindObjectOfType<game::UIBoostInfo_Special>(true);
+  ASSERT_NE(specialButton, nullptr);
+  ASSERT_NE(special, nullptr);
+  Click(specialButton);
+  RunFor(0.6);
+  Shot("main_boost_special");
+  EXPECT_TRUE(special->IsShown());
+  EXPECT_EQ(special->BoostId(), specialButton->m_boostId);
+  Click(special->m_closeButton.Get());
+  RunFor(0.6);
+  EXPECT_FALSE(special->Owner().ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainScreenTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),

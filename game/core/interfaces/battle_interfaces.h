@@ -82,10 +82,15 @@ class IUnitsController {
   virtual ~IUnitsController() = default;
 };
 
-// The player's squad.
+// The player's squad, begun and ended by the player controller.
 class IPlayerSquad {
  public:
   virtual ~IPlayerSquad() = default;
+
+  // Loads the slots, subscribes and starts spawning the units at a_startPosition (a world
+  // position); returns at once while they spawn.
+  virtual void BeginPlay(const engine::Vec3& a_startPosition) = 0;
+  virtual void EndPlay() = 0;
 
   // After a non-empty unit id was set at a squad position (unit, index, new unit id).
   engine::Event<Unit_Player*, std::int32_t, const std::string&> e_onNewUnitInSquad;

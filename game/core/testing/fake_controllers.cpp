@@ -26,6 +26,11 @@ void FakeStageController::FailFirstStage() {
   m_firstStage.TrySetException(std::make_exception_ptr(std::runtime_error("no stage template")));
 }
 
+void FakePlayerSquad::BeginPlay(const engine::Vec3& a_startPosition) {
+  Note("squad.begin (" + std::to_string(static_cast<int>(a_startPosition.x)) + "," +
+       std::to_string(static_cast<int>(a_startPosition.y)) + ")");
+}
+
 bool FakeCellsController::SetItemInSlot(ECellType a_cellType, const Ferrule::Item& a_item, std::int32_t a_index) {
   const std::optional<EquipmentData::EType> kind = EquipmentData::Parse(a_item.id);
   if (!kind || a_cellType != ECellType::EQUIP || a_index != 0) return false;

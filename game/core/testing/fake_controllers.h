@@ -69,7 +69,11 @@ class FakeCellsController : public engine::Component, public ICellsController {
 class FakeAutoController : public engine::Component, public IAutoController {};
 class FakeUnitsController : public engine::Component, public IUnitsController {};
 
-class FakePlayerSquad : public engine::Component, public IPlayerSquad {};
+class FakePlayerSquad : public engine::Component, public IPlayerSquad {
+ public:
+  void BeginPlay(const engine::Vec3& a_startPosition) override;
+  void EndPlay() override { Note("squad.end"); }
+};
 
 class FakePlayerController : public engine::Component, public IPlayerController {
  public:
