@@ -112,7 +112,7 @@ UIIdleDropButton* BuildIdleDropButton(engine::SceneObject& a_parent, float a_x, 
   Picture(object, "Icon", engine::SpriteCache::Shared().Load(std::string(Constants::Path::TEXT_ICONS_ATLAS_PATH) + "[BIGNUM_SOFT]"),
           38.0f, 56.0f, 100.0f, 100.0f);
   Text(object, "Label", kButtonSid, 34.0f, kInk, 0.0f, 8.0f, 176.0f, 52.0f, engine::HorizontalAlign::Center, true);
-  engine::Image* lock = Picture(object, "Lock", nullptr, 0.0f, 0.0f, 176.0f, 176.0f, kDim);
+  engine::Image* lock = Picture(object, "Lock", UiKit("buttons/button_square_grey"), 0.0f, 0.0f, 176.0f, 176.0f, kDim);
   Picture(&lock->Owner(), "LockIcon", UiKit("marks/lock"), 48.0f, 70.0f, 80.0f, 80.0f);
   engine::Label* stage = Text(&lock->Owner(), "Stage", "", 30.0f, kPaper, 0.0f, 10.0f, 176.0f, 52.0f);
   UIIdleDropButton* idleButton = object->AddComponent<UIIdleDropButton>();

@@ -59,9 +59,10 @@ void BuildSkillButton(engine::SceneObject& a_root) {
   icon->SetFillOrigin(2);
   engine::Label* timer = Text(&a_root, "Timer", "", 36.0f, kCoolingTimer, 0.0f, 6.0f, kSkillSize, 56.0f);
 
-  engine::Image* lock = Picture(&a_root, "Lock", nullptr, 8.0f, 8.0f, kSkillSize - 16.0f, kSkillSize - 16.0f, kDim);
-  Picture(&lock->Owner(), "LockIcon", UiKit("marks/lock"), (kSkillSize - 16.0f - 72.0f) * 0.5f, 70.0f, 72.0f, 72.0f);
-  engine::Label* unlockAt = Text(&lock->Owner(), "UnlockAt", "", 40.0f, kPaper, 0.0f, 8.0f, kSkillSize - 16.0f, 60.0f);
+  // The button's own shape, darkened.
+  engine::Image* lock = Picture(&a_root, "Lock", UiKit("buttons/button_square_grey"), 0.0f, 0.0f, kSkillSize, kSkillSize, kDim);
+  Picture(&lock->Owner(), "LockIcon", UiKit("marks/lock"), (kSkillSize - 72.0f) * 0.5f, 78.0f, 72.0f, 72.0f);
+  engine::Label* unlockAt = Text(&lock->Owner(), "UnlockAt", "", 40.0f, kPaper, 0.0f, 16.0f, kSkillSize, 60.0f);
 
   UIPetSkillButton* button = a_root.AddComponent<UIPetSkillButton>();
   button->m_blackIcon = black;
