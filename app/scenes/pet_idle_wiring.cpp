@@ -10,6 +10,7 @@
 #include "game/progression/idle/ui/ui_idle_drop_button.h"
 #include "game/progression/pet/pet.h"
 #include "game/progression/pet/pet_controller.h"
+#include "game/progression/pet/pet_explosion.h"
 #include "game/progression/pet/ui/pet_screens.h"
 #include "game/progression/pet/ui/ui_pet_skills_info.h"
 #include "platform/engine/core/scene_object.h"
@@ -62,12 +63,14 @@ void PutBeforeToasts(engine::SceneObject& a_window, engine::SceneObject& a_paren
 void WirePetAndIdleDrop(engine::SceneObject& a_modeRoot, game::UIMain& a_ui) {
   game::RegisterIdleDropTemplates();
   game::RegisterPetScreenTemplates();
+  game::RegisterPetExplosionTemplate();
 
   game::IdleDropController* idle =
       engine::SceneObject::Create("IdleDrop", &a_modeRoot)->AddComponent<game::IdleDropController>();
   ConfigureIdleDrop(*idle);
   game::PetController* petController = engine::SceneObject::Create("Pet", &a_modeRoot)->AddComponent<game::PetController>();
   petController->m_pet = MakePet();
+  petController->m_explosionPrefab = game::PET_EXPLOSION_PREFAB;
 
   engine::SceneObject* safeArea = a_ui.m_safeArea.Get();
   if (!safeArea) return;

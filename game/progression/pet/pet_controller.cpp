@@ -11,6 +11,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/statics/orvane_statics.h"
 #include "game/progression/pet/pet.h"
+#include "game/progression/pet/pet_explosion.h"
 #include "platform/engine/log/log.h"
 
 namespace game {
@@ -88,6 +89,7 @@ std::vector<Ferrule::Item> PetController::GetPetSkillsFromPayload() {
 }
 
 void PetController::BeginPlay() {
+  EnsurePetExplosionPool(m_explosionPrefab.c_str());
   ToggleSubsToEvents(true);
   if (Pet* pet = m_pet.Get()) pet->Refresh();
 }

@@ -7,6 +7,8 @@
 // their duration runs out, and unlocks skills when the pet's level ("PET"/"MAIN") changes.
 //
 // Rules callers rely on:
+// - The explosion of skill "2" comes from the object pool of EXPLOSION_POOL_TAG; without an
+//   object there it does nothing.
 // - The main game mode calls BeginPlay after the leaderboard and ToggleSubsToEvents(false)
 //   at end play. The tick runs while the component is enabled; without stores it finds no
 //   items and does nothing.
@@ -36,6 +38,8 @@ class PetController : public Ferrule::WithTickingCoroutine, public IPetControlle
   static constexpr char EXPLOSION_POOL_TAG[] = "PET_SKILL_2_EXPLOSION";
 
   engine::Ref<Pet> m_pet;
+  // The template of the explosion, pooled at begin play when the scene has no pool of it.
+  std::string m_explosionPrefab;
 
   void BeginPlay() override;
   void EndPlay() { ToggleSubsToEvents(false); }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/pool/object_pool.h"
+#include "framework/pool/pool_object.h"
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/progression/pet/pet_controller.h"
@@ -142,6 +144,19 @@ TEST_F(PetControllerTest, ExplosionSetsNoDurationOrFlagAndOtherIdsOnlyCool) {
   m_pet->UseSkill("7");
   EXPECT_EQ(MainGameMode::Get(Type::PET_SKILL_COOLDOWN, "7"), nullptr) << "not in the skill list";
   EXPECT_EQ(MainGameMode::Get(Type::PET_SKILL_DURATION, "7"), nullptr);
+}
+
+TEST_F(PetControllerTest, TheExplosionComesFromItsPoolAtTheOriginAndGoesBack) {
+  ASSERT_TRUE(Ferrule::TheObjectPool::Has(PetController::EXPLOSION_POOL_TAG)) << "made at begin play";
+  Set(Type::PET, Id::MAIN, 10);
+  m_pet->UseSkill("2");
+  const std::vector<Ferrule::PoolObject*> shown = engine::FindObjectsOfType<Ferrule::PoolObject>(false);
+  ASSERT_EQ(shown.size(), 1u);
+  engine::SceneObject& explosion = shown[0]->Owner();
+  EXPECT_EQ(explosion.Name(), PetController::EXPLOSION_POOL_TAG);
+  EXPECT_EQ(explosion.GetTransform().Position(), engine::Vec3{});
+  Frames(60, 0.02);
+  EXPECT_FALSE(explosion.ActiveSelf()) << "back in its pool after its lifetime";
 }
 
 TEST_F(PetControllerTest, ALongerTickEndsDurationsAtExactlyZero) {

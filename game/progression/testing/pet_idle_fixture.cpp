@@ -2,6 +2,7 @@
 
 #include "game/core/mode/main_game_mode.h"
 #include "game/progression/idle/ui/idle_drop_screens.h"
+#include "game/progression/pet/pet_explosion.h"
 #include "game/progression/pet/ui/pet_screens.h"
 
 namespace game::testing {
@@ -9,6 +10,7 @@ namespace game::testing {
 PetIdleTest::PetIdleTest() : m_clockScope(m_clock) {
   RegisterIdleDropTemplates();
   RegisterPetScreenTemplates();
+  RegisterPetExplosionTemplate();
 }
 
 void PetIdleTest::Start(bool a_play) {
@@ -22,6 +24,7 @@ void PetIdleTest::Start(bool a_play) {
   engine::SceneObject& petHolder = m_fakes.pet->Owner();
   engine::Destroy(m_fakes.pet.Get(), true);
   m_pet = petHolder.AddComponent<TickedPetController>();
+  m_pet->m_explosionPrefab = PET_EXPLOSION_PREFAB;
   if (!a_play) return;
   EXPECT_TRUE(RunUntilPlaying());
   m_pet->ToggleTickCoroutine(false);
