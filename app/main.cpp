@@ -13,6 +13,7 @@
 #include "app/services_setup.h"
 #include "framework/core/configs.h"
 #include "framework/rateus/rate_us_prompt.h"
+#include "game/battle/templates/battle_templates.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
       window.Close();
       return 1;
     }
+    // The enemy visuals are named by the stage visual sets, so they come after the tables.
+    game::RegisterBattleTemplates();
     runtime.Scenes().Load(app::kLoadingScene);
     summary = app::RunGameLoop(runtime, {options.headless ? nullptr : &window, &events, renderer.get()}, options);
     runtime.NotifyQuit();

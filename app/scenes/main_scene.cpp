@@ -7,6 +7,7 @@
 #include "framework/audio/audio.h"
 #include "framework/audio/scene_audio.h"
 #include "framework/locale/locale.h"
+#include "game/battle/templates/battle_objects.h"
 #include "game/core/analytics/analytics_controller.h"
 #include "game/core/analytics/orvane_rate_us_controller.h"
 #include "game/core/launch/locale_initializer.h"
@@ -18,6 +19,7 @@
 #include "game/progression/rewards/weekly_reward_controller.h"
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/sorting_layers.h"
 #include "publisher/setup/auth_service_object.h"
 
 namespace app {
@@ -38,12 +40,22 @@ void MakeAudio() {
   });
 }
 
+// The battle fills the top of the portrait screen: the line the units walk on lies 330 of
+// 960 pixels from the top, at 50 pixels a world unit.
+constexpr engine::Vec3 kCameraPosition{0.0f, -3.0f, -10.0f};
+
+void MakeBattleCamera() {
+  engine::SortingLayers::Set({"Background", "Default", "Units", "Effects"});
+  engine::SceneObject* object = engine::SceneObject::Create("MainCamera");
+  object->GetTransform().SetPosition(kCameraPosition);
+  engine::Camera* camera = object->AddComponent<engine::Camera>();
+  camera->SetBackground(style::kBackdrop);
+}
+
 }  // namespace
 
 void BuildMainScene() {
-  // The battle is drawn through the world camera; where nothing is drawn it shows the backdrop.
-  engine::Camera* camera = engine::SceneObject::Create("MainCamera")->AddComponent<engine::Camera>();
-  camera->SetBackground(style::kBackdrop);
+  MakeBattleCamera();
 
   MakeAudio();
   game::UIMain* ui = BuildMainScreen();
@@ -64,6 +76,7 @@ void BuildMainScene() {
     game::PlayerController* playerController = player->AddComponent<game::PlayerController>();
     playerController->m_playerStartPosition = engine::SceneObject::Create("PlayerStartPosition", player);
     engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
+    game::BuildBattleObjects(a_root);
     WirePetAndIdleDrop(a_root, *ui);
   });
 

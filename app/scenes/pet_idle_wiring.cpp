@@ -34,10 +34,11 @@ void ConfigureIdleDrop(game::IdleDropController& a_idle) {
   a_idle.m_stagePerSecond = {Type::STAGE, Id::COMMON, 6, 0};
 }
 
-// The pet in the battle, beside the squad.
+// The pet in the battle, beside the squad: its shadow on the line the units walk on (y 0).
 game::Pet* MakePet() {
   engine::SceneObject* object = engine::SceneObject::Create("Pet");
-  object->GetTransform().SetPosition({-4.2f, -0.6f, 0.0f});
+  object->GetTransform().SetPosition({-2.0f, -0.1f, 0.0f});
+  object->GetTransform().SetLocalScale({1.6f, 1.6f, 1.0f});
   engine::SkeletonAnimation* skeleton = object->AddComponent<engine::SkeletonAnimation>();
   skeleton->SetSortingLayer(game::Constants::Layers::NAME_UNITS);
   if (skeleton->Load(game::ArtPaths::PET_SKELETON)) {

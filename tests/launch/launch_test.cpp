@@ -11,6 +11,11 @@
 #include "framework/core/configs.h"
 #include "framework/locale/locale.h"
 #include "framework/testing/stored_values_scope.h"
+#include "game/battle/stages/stage.h"
+#include "game/battle/stages/stage_controller.h"
+#include "game/battle/templates/battle_templates.h"
+#include "game/battle/units/unit.h"
+#include "game/battle/units/unit_enemy.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
@@ -21,6 +26,7 @@
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/log/log.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/render/offscreen_target.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/testing/ui_fixture.h"
@@ -57,6 +63,7 @@ class GameLaunchTest : public ::testing::Test {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::RegisterBattleTemplates();
     ASSERT_TRUE(m_runtime->Scenes().Load(app::kLoadingScene));
   }
   // Ends the program as closing its window does; only what was committed survives.
@@ -100,6 +107,18 @@ class GameLaunchTest : public ::testing::Test {
   }
   engine::Color At(float a_x, float a_y) const {
     return m_target->PixelAt(static_cast<int>(a_x), kHeight - 1 - static_cast<int>(a_y));
+  }
+  // Whether anything but the backdrop is drawn within a_radius pixels of a screen point.
+  bool DrawnNear(engine::Vec3 a_screen, int a_radius) const {
+    for (int dy = -a_radius; dy <= a_radius; ++dy) {
+      for (int dx = -a_radius; dx <= a_radius; ++dx) {
+        const float x = a_screen.x + static_cast<float>(dx);
+        const float y = a_screen.y + static_cast<float>(dy);
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+        if (!engine::testing::ColorNear(At(x, y), app::style::kBackdrop)) return true;
+      }
+    }
+    return false;
   }
   // A point of the 1080x1920 reference canvas on the screen.
   static float X(float a_reference) { return a_reference * kWidth / 1080.0f; }
@@ -152,6 +171,40 @@ TEST_F(GameLaunchTest, WhatChangedInPlayIsFoundAgainAfterQuittingAndRelaunching)
   EXPECT_EQ(game::MainGameMode::GetItemAmount(Type::STAGE, Id::COMMON), 37);
   EXPECT_EQ(game::MainGameMode::GetBigNumAmount(Id::SOFT), softAtStart + mpz_class("900000000000000000000"))
       << "the stored game, without the initial items again";
+}
+
+TEST_F(GameLaunchTest, TheMainSceneShowsTheStoredStageWithItsEnemiesAndItsBossDrawn) {
+  Launch();
+  ASSERT_TRUE(RunUntilPlaying());
+  game::MainGameMode::Add(Item(Type::STAGE, Id::COMMON, 4), true);  // a boss closes every fifth stage
+  Quit();
+
+  Launch();
+  ASSERT_TRUE(RunUntilPlaying());
+  auto* stages = dynamic_cast<game::StageController*>(game::MainGameMode::Live()->SController());
+  ASSERT_NE(stages, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return stages->CurrentStage() && stages->CurrentStage()->IsActive(); }, 10.0));
+  RunFor(0.8);
+  const game::Stage* stage = stages->CurrentStage();
+  ASSERT_EQ(stage->Data()->num, 4);
+  const game::UnitsController::TeamUnits* enemies = stage->Units()->GetTeamUnits(game::ETeam::ENEMY);
+  ASSERT_NE(enemies, nullptr);
+  ASSERT_EQ(enemies->size(), 4u) << "three enemies and the boss";
+  EXPECT_NE(dynamic_cast<const game::Unit_EnemyBoss*>(enemies->back().Get()), nullptr);
+  ASSERT_NE(stages->NextStage(), nullptr);
+  EXPECT_EQ(stages->NextStage()->Data()->num, 5);
+
+  Snapshot("main_scene_stage");
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  for (const engine::Ref<game::Unit>& enemy : *enemies) {
+    ASSERT_TRUE(enemy);
+    // The middle of the body: the unit's position is where it stands.
+    const engine::Vec3 body = enemy->GetTransform().Position() + engine::Vec3(0.0f, 0.5f, 0.0f);
+    const engine::Vec3 screen = camera->ToScreen(body);
+    EXPECT_TRUE(DrawnNear(screen, 6)) << enemy->Owner().Name() << " at " << screen.x << ", " << screen.y;
+  }
+  EXPECT_TRUE(engine::testing::ColorNear(At(X(540), Y(1400)), app::style::kBackdrop)) << "the backdrop where nothing stands";
 }
 
 }  // namespace

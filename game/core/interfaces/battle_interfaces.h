@@ -73,8 +73,9 @@ class IStageController {
 
   // Sets up the current common stage ("STAGE"/"COMMON"); the task completes when it is set up.
   virtual engine::Task<> BeginPlay() = 0;
-  // Restarts the sequence at a_current (a reset task that is not waited for).
-  virtual void ResetStage(const StageData& a_current) = 0;
+  // Restarts the sequence at a_current (a reset task that is not waited for); false, with
+  // nothing changed, while a restart is still running.
+  virtual bool ResetStage(const StageData& a_current) = 0;
   virtual void EndPlay() = 0;
 };
 

@@ -132,8 +132,9 @@ class MainGameMode : public Ferrule::AManager<MainGameMode> {
   static void SaveStores();
   // The stage reset: from stage s back to max(unlock stage, s / 2), paying spheres with the
   // income multiplier, and the stage sequence restarted there. False (and no change) without
-  // a mode or configuration root, or below the unlock stage. o_reward is the reward before
-  // the multiplier (zero spheres when refused at the unlock rule, none without a root).
+  // a mode or configuration root, below the unlock stage, or while the stage sequence refuses
+  // a restart (one is still running). o_reward is the reward before the multiplier (zero
+  // spheres when refused at the unlock rule, none without a root or when the sequence refused).
   static bool ResetStage(std::optional<Ferrule::BigNum>& o_reward);
 
   // The income multiplier.

@@ -124,13 +124,18 @@ bool MainGameMode::ResetStage(std::optional<Ferrule::BigNum>& o_reward) {
   o_reward = reward;
   if (!allowed) return false;
 
-  if (Ferrule::ItemStore* store = mode->Store()) store->Remove(Type::STAGE, Id::COMMON, stage - newStage, false);
-  Add(reward, false);
+  // The sequence is restarted first: while it cannot be (a restart is still running) the
+  // reset is refused, so that the stored stage and the stage fought never part.
   if (IStageController* stages = mode->SController()) {
-    if (const std::optional<StageData> current = configs->stages.Get(Id::COMMON, GetItemAmount(Type::STAGE, Id::COMMON))) {
-      stages->ResetStage(*current);
+    if (const std::optional<StageData> current = configs->stages.Get(Id::COMMON, newStage)) {
+      if (!stages->ResetStage(*current)) {
+        o_reward.reset();
+        return false;
+      }
     }
   }
+  if (Ferrule::ItemStore* store = mode->Store()) store->Remove(Type::STAGE, Id::COMMON, stage - newStage, false);
+  Add(reward, false);
   AnalyticsController::StageReset(stage);
   return true;
 }

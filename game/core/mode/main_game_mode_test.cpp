@@ -285,5 +285,16 @@ TEST_F(MainGameModeTest, TheStageResetRewardGetsTheSphereMultiplierButReportsThe
   EXPECT_EQ(MainGameMode::GetBigNumAmount(Id::SPHERE), 18000) << "6000 + 6000 × 2";
 }
 
+TEST_F(MainGameModeTest, AStageResetThatTheStageSequenceRefusesChangesNothing) {
+  StartPlaying();
+  MainGameMode::Add(Ferrule::Item(Type::STAGE, Id::COMMON, 60));
+  m_fakes.stages->m_acceptResets = false;
+  std::optional<Ferrule::BigNum> reward;
+  EXPECT_FALSE(MainGameMode::ResetStage(reward));
+  EXPECT_FALSE(reward);
+  EXPECT_EQ(MainGameMode::GetItemAmount(Type::STAGE, Id::COMMON), 60) << "the stored stage stays the one fought";
+  EXPECT_EQ(MainGameMode::GetBigNumAmount(Id::SPHERE), 0);
+}
+
 }  // namespace
 }  // namespace game

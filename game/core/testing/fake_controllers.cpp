@@ -17,9 +17,14 @@ engine::Task<> FakeStageController::BeginPlay() {
   return m_firstStage.GetTask();
 }
 
-void FakeStageController::ResetStage(const StageData& a_current) {
+bool FakeStageController::ResetStage(const StageData& a_current) {
+  if (!m_acceptResets) {
+    Note("stage.reset refused");
+    return false;
+  }
   Note("stage.reset " + std::to_string(a_current.num));
   m_resets.push_back(a_current.num);
+  return true;
 }
 
 void FakeStageController::FailFirstStage() {

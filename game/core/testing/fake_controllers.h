@@ -44,9 +44,10 @@ class FakeStageController : public engine::Component, public IStageController {
   // When false, BeginPlay's task waits for CompleteFirstStage (or FailFirstStage).
   bool m_completeAtOnce = true;
   std::vector<std::int32_t> m_resets;  // stage numbers of the ResetStage calls
+  bool m_acceptResets = true;          // false: refused, as while a restart is running
 
   engine::Task<> BeginPlay() override;
-  void ResetStage(const StageData& a_current) override;
+  bool ResetStage(const StageData& a_current) override;
   void EndPlay() override { Note("stage.end"); }
   void CompleteFirstStage() { m_firstStage.TrySetResult(); }
   void FailFirstStage();

@@ -1,6 +1,8 @@
 #include "game/progression/pet/pet.h"
 
 #include "framework/extensions/extension_methods.h"
+#include "game/battle/interfaces/squad_interface.h"
+#include "game/battle/units/unit_player.h"
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/progression/pet/pet_controller.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr float kPunchScale = 0.15f;
 constexpr float kPunchSeconds = 0.15f;
+constexpr std::int32_t kFollowedSlot = 2;
 
 }  // namespace
 
@@ -32,6 +35,13 @@ void Pet::PlayPunchVFX() {
   m_punch.OnComplete([this] { m_punchVFXIsInProgress = false; });
 }
 
-void Pet::TickRoutine() {}
+void Pet::TickRoutine() {
+  IWanderingFollower* follower = m_follower.Get();
+  const MainGameMode* mode = MainGameMode::Initialized() ? MainGameMode::Live() : nullptr;
+  const IPlayerController* player = mode ? mode->PController() : nullptr;
+  const auto* squad = dynamic_cast<const ISquadUnits*>(player ? player->Squad() : nullptr);
+  Unit_Player* unit = squad ? squad->GetUnit(kFollowedSlot) : nullptr;
+  if (follower && unit) follower->SetTarget(engine::Ref<engine::SceneObject>(&unit->Owner()));
+}
 
 }  // namespace game

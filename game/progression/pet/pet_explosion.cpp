@@ -5,6 +5,7 @@
 #include "framework/components/team_tag.h"
 #include "framework/pool/object_pool.h"
 #include "framework/pool/pool_object.h"
+#include "game/battle/units/health.h"
 #include "game/core/art/art_paths.h"
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
@@ -34,6 +35,7 @@ void BuildExplosion(engine::SceneObject& a_root) {
   sprite->SetSprite(engine::SpriteCache::Shared().Load(std::string(ArtPaths::EFFECTS_FOLDER) + PetController::EXPLOSION_POOL_TAG +
                                                        ".png"));
   sprite->SetSortingLayer("Effects");
+  a_root.AddComponent<DeltaHealth>();
 }
 
 // -(2 x the squad's total damage), or 0 before play or without a squad.
@@ -58,8 +60,8 @@ void EnsurePetExplosionPool(const char* a_template) {
 void PetController::Explode() {
   engine::SceneObject* explosion = Ferrule::TheObjectPool::Get(EXPLOSION_POOL_TAG, engine::Vec3{}, 0.0f, true);
   if (!explosion) return;
-  const mpz_class delta = ExplosionDelta();
-  (void)delta;
+  // Set every time, so a pooled blast never carries the damage of an earlier use.
+  if (DeltaHealth* damage = explosion->GetComponent<DeltaHealth>()) damage->delta = ExplosionDelta();
 }
 
 }  // namespace game

@@ -1,0 +1,93 @@
+// The pet's explosion in a real battle: every enemy of the current stage takes twice the
+// squad's total gun damage once, through its health, and an explosion used before play or
+// without a squad carries no damage of an earlier use.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/pool/object_pool.h"
+#include "game/battle/stages/stage.h"
+#include "game/battle/testing/battle_fixture.h"
+#include "game/battle/units/health.h"
+#include "game/battle/units/unit.h"
+#include "game/core/constants/constants.h"
+#include "game/core/mode/main_game_mode.h"
+#include "game/progression/pet/pet_controller.h"
+#include "game/progression/pet/pet_explosion.h"
+
+namespace game {
+namespace {
+
+// A squad whose guns deal a fixed total.
+class DamageSquad : public testing::TestSquad {
+ public:
+  mpz_class m_total;
+  void BeginPlay(const engine::Vec3& /*a_startPosition*/) override {}
+  void EndPlay() override {}
+  mpz_class GetTotalDamage() const override { return m_total; }
+};
+
+class PetExplosionTest : public testing::BattleTest {
+ protected:
+  PetExplosionTest() { RegisterPetExplosionTemplate(); }
+
+  void StartWithSquad(const mpz_class& a_totalDamage) {
+    MainGameMode* mode = BuildBattle();
+    engine::SceneObject* player = engine::SceneObject::Create("Player", &mode->Owner());
+    auto* controller = player->AddComponent<testing::TestPlayerController>();
+    m_squad = engine::SceneObject::Create("Squad", player)->AddComponent<DamageSquad>();
+    m_squad->m_total = a_totalDamage;
+    controller->m_squad = m_squad.Get();
+    m_pet = engine::SceneObject::Create("Pet", &mode->Owner())->AddComponent<PetController>();
+    m_pet->m_explosionPrefab = PET_EXPLOSION_PREFAB;
+    ASSERT_TRUE(RunUntilPlaying());
+    ASSERT_TRUE(RunUntil([this] { return Current() && Current()->IsActive(); })) << "the first stage has arrived";
+  }
+  static mpz_class Health(const Unit& a_unit) {
+    return a_unit.Attributes()->GetBigAttributeValue(static_cast<std::int32_t>(Constants::EAttributes::HEALTH));
+  }
+
+  engine::Ref<DamageSquad> m_squad;
+  engine::Ref<PetController> m_pet;
+};
+
+TEST_F(PetExplosionTest, EveryEnemyInViewTakesTwiceTheSquadsDamageOnce) {
+  StartWithSquad(2);
+  const std::vector<Unit*> enemies = Enemies(Current());
+  ASSERT_FALSE(enemies.empty());
+  std::vector<mpz_class> before;
+  for (const Unit* enemy : enemies) before.push_back(Health(*enemy));
+
+  m_pet->UseSkill("2");
+  Frames(10, 0.02);
+  for (std::size_t i = 0; i < enemies.size(); ++i) {
+    EXPECT_EQ(Health(*enemies[i]), before[i] - 4) << "enemy " << i;
+  }
+}
+
+TEST_F(PetExplosionTest, AStrongEnoughExplosionClearsTheStage) {
+  StartWithSquad(1000);
+  const Stage* first = Current();
+  m_pet->UseSkill("2");
+  Frames(10, 0.02);
+  EXPECT_TRUE(Enemies(first).empty());
+  EXPECT_TRUE(first->IsCompleted());
+}
+
+TEST_F(PetExplosionTest, WithoutASquadTheExplosionCarriesNoDamage) {
+  StartWithSquad(5);
+  m_pet->UseSkill("2");
+  engine::SceneObject* blast = nullptr;
+  for (DeltaHealth* damage : engine::FindObjectsOfType<DeltaHealth>(false)) blast = &damage->Owner();
+  ASSERT_NE(blast, nullptr);
+  EXPECT_EQ(blast->GetComponent<DeltaHealth>()->delta, -10);
+
+  Frames(60, 0.02);  // back in its pool
+  m_squad.Get()->Owner().GetComponentInParent<testing::TestPlayerController>()->m_squad = nullptr;
+  m_pet->UseSkill("2");
+  EXPECT_EQ(blast->GetComponent<DeltaHealth>()->delta, 0) << "the pooled blast is handed out again, without its old damage";
+}
+
+}  // namespace
+}  // namespace game
