@@ -1,9 +1,10 @@
-// The pet's explosion in a real battle: every enemy of the current stage takes twice the
-// squad's total gun damage once, through its health, and an explosion used before play or
-// without a squad carries no damage of an earlier use.
+// The pet in a real battle: its explosion gives every enemy of the current stage twice the
+// squad's total gun damage once, through its health, and carries no damage of an earlier use
+// without a squad; the pet's follower is aimed at the squad's third unit once there is one.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "framework/pool/object_pool.h"
@@ -11,6 +12,8 @@
 #include "game/battle/testing/battle_fixture.h"
 #include "game/battle/units/health.h"
 #include "game/battle/units/unit.h"
+#include "game/battle/units/unit_player.h"
+#include "game/progression/pet/pet.h"
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/progression/pet/pet_controller.h"
@@ -19,18 +22,23 @@
 namespace game {
 namespace {
 
-// A squad whose guns deal a fixed total.
+// A squad whose guns deal a fixed total, with units at chosen slots.
 class DamageSquad : public testing::TestSquad {
  public:
   mpz_class m_total;
+  std::map<std::int32_t, engine::Ref<Unit_Player>> m_units;
+  Unit_Player* GetUnit(std::int32_t a_index) const override {
+    const auto found = m_units.find(a_index);
+    return found == m_units.end() ? nullptr : found->second.Get();
+  }
   void BeginPlay(const engine::Vec3& /*a_startPosition*/) override {}
   void EndPlay() override {}
   mpz_class GetTotalDamage() const override { return m_total; }
 };
 
-class PetExplosionTest : public testing::BattleTest {
+class PetInBattleTest : public testing::BattleTest {
  protected:
-  PetExplosionTest() { RegisterPetExplosionTemplate(); }
+  PetInBattleTest() { RegisterPetExplosionTemplate(); }
 
   void StartWithSquad(const mpz_class& a_totalDamage) {
     MainGameMode* mode = BuildBattle();
@@ -52,7 +60,7 @@ class PetExplosionTest : public testing::BattleTest {
   engine::Ref<PetController> m_pet;
 };
 
-TEST_F(PetExplosionTest, EveryEnemyInViewTakesTwiceTheSquadsDamageOnce) {
+TEST_F(PetInBattleTest, EveryEnemyInViewTakesTwiceTheSquadsDamageOnce) {
   StartWithSquad(2);
   const std::vector<Unit*> enemies = Enemies(Current());
   ASSERT_FALSE(enemies.empty());
@@ -66,7 +74,7 @@ TEST_F(PetExplosionTest, EveryEnemyInViewTakesTwiceTheSquadsDamageOnce) {
   }
 }
 
-TEST_F(PetExplosionTest, AStrongEnoughExplosionClearsTheStage) {
+TEST_F(PetInBattleTest, AStrongEnoughExplosionClearsTheStage) {
   StartWithSquad(1000);
   const Stage* first = Current();
   m_pet->UseSkill("2");
@@ -75,7 +83,7 @@ TEST_F(PetExplosionTest, AStrongEnoughExplosionClearsTheStage) {
   EXPECT_TRUE(first->IsCompleted());
 }
 
-TEST_F(PetExplosionTest, WithoutASquadTheExplosionCarriesNoDamage) {
+TEST_F(PetInBattleTest, WithoutASquadTheExplosionCarriesNoDamage) {
   StartWithSquad(5);
   m_pet->UseSkill("2");
   engine::SceneObject* blast = nullptr;
@@ -87,6 +95,33 @@ TEST_F(PetExplosionTest, WithoutASquadTheExplosionCarriesNoDamage) {
   m_squad.Get()->Owner().GetComponentInParent<testing::TestPlayerController>()->m_squad = nullptr;
   m_pet->UseSkill("2");
   EXPECT_EQ(blast->GetComponent<DeltaHealth>()->delta, 0) << "the pooled blast is handed out again, without its old damage";
+}
+
+// A follower that only keeps its target.
+class TargetKeeper : public engine::Component, public IWanderingFollower {
+ public:
+  engine::Ref<engine::SceneObject> m_target;
+  void SetTarget(const engine::Ref<engine::SceneObject>& a_target) override { m_target = a_target; }
+};
+
+TEST_F(PetInBattleTest, ThePetFollowsTheSquadsThirdUnitOnceThereIsOne) {
+  StartWithSquad(0);
+  engine::SceneObject* petObject = engine::SceneObject::Create("PetView");
+  Pet* pet = petObject->AddComponent<Pet>();
+  TargetKeeper* follower = petObject->AddComponent<TargetKeeper>();
+  pet->m_follower = InterfaceRef<IWanderingFollower>(follower);
+  Unit_Player* first = engine::SceneObject::Create("First")->AddComponent<Unit_Player>();
+  Unit_Player* third = engine::SceneObject::Create("Third")->AddComponent<Unit_Player>();
+
+  m_squad->m_units[0] = first;
+  Frames(70, 0.02);
+  EXPECT_FALSE(follower->m_target) << "no unit in slot 2: the target stays";
+  m_squad->m_units[2] = third;
+  Frames(70, 0.02);
+  EXPECT_EQ(follower->m_target.Get(), &third->Owner());
+  m_squad->m_units.erase(2);
+  Frames(70, 0.02);
+  EXPECT_EQ(follower->m_target.Get(), &third->Owner()) << "and stays when the slot empties";
 }
 
 }  // namespace
