@@ -205,7 +205,10 @@ TEST_P(MainScreenTest, EachMenuPanelOpensFromItsButton) {
     const engine::SceneObject* title = panel->FindChild("Title");
     EXPECT_EQ(title->GetComponent<engine::Label>()->Text(), c.title);
     EXPECT_GT(ShareOf(*title, app::style::kPaper), 0.008f) << "the panel's title is drawn";
-    EXPECT_GT(ShareOf(*panel->FindChild("Frame"), app::style::kUiPanel, 0.03f), 0.5f) << "its frame fills the panel";
+    // A panel that holds a screen shows its frame around the screen only.
+    const bool holdsScreen = panel->FindChild("Content")->ChildCount() > 0;
+    EXPECT_GT(ShareOf(*panel->FindChild("Frame"), app::style::kUiPanel, 0.03f), holdsScreen ? 0.1f : 0.5f)
+        << "its frame fills the panel";
     for (const engine::Ref<game::UIMenuButton>& button : m_ui->m_menu->Buttons()) {
       const float paper = ShareOf(button->Owner(), app::style::kPaper, 0.04f);
       if (button->panelType == c.type) {

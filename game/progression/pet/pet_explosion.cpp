@@ -53,8 +53,9 @@ void RegisterPetExplosionTemplate() { engine::Templates::Register(PET_EXPLOSION_
 
 void EnsurePetExplosionPool(const char* a_template) {
   if (!a_template || !engine::Templates::IsRegistered(a_template)) return;
-  if (Ferrule::TheObjectPool::Has(PetController::EXPLOSION_POOL_TAG)) return;
-  if (Ferrule::TheObjectPool* pools = Ferrule::TheObjectPool::I()) pools->RuntimeAdd(a_template, 1, Ferrule::EResizePolicy::GROW);
+  // The pool manager belongs to the scene's effects; one made here would lack their pools.
+  if (!Ferrule::TheObjectPool::Exist() || Ferrule::TheObjectPool::Has(PetController::EXPLOSION_POOL_TAG)) return;
+  Ferrule::TheObjectPool::I()->RuntimeAdd(a_template, 1, Ferrule::EResizePolicy::GROW);
 }
 
 void PetController::Explode() {

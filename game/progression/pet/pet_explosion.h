@@ -4,7 +4,7 @@
 // once, through its health. Its pool tag is PetController::EXPLOSION_POOL_TAG.
 //
 // Rules: register the template once the runtime exists; EnsurePetExplosionPool adds its
-// pool to the scene's object pool when it is missing (the pool manager is made on demand).
+// pool to the scene's object pool manager when the scene has one and it lacks the pool.
 
 namespace game {
 
@@ -13,8 +13,8 @@ inline constexpr char PET_EXPLOSION_PREFAB[] = "Assets/_Orvane/Prefabs/VFX/PET_S
 inline constexpr float PET_EXPLOSION_SECONDS = 0.6f;
 
 void RegisterPetExplosionTemplate();
-// Adds the pool of a_template unless a pool of the explosion's tag exists; nothing for an
-// unregistered template.
+// Adds the pool of a_template to the live pool manager unless a pool of the explosion's tag
+// exists; nothing without a manager or for an unregistered template.
 void EnsurePetExplosionPool(const char* a_template);
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/progression/pet/pet_controller.h"
 #include "game/progression/pet/pet_explosion.h"
+#include "platform/engine/render/camera.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,9 @@ class PetInBattleTest : public testing::BattleTest {
   PetInBattleTest() { RegisterPetExplosionTemplate(); }
 
   void StartWithSquad(const mpz_class& a_totalDamage) {
+    // The scene's camera and pool manager, in which the pet's explosion is pooled.
+    engine::SceneObject::Create("MainCamera")->AddComponent<engine::Camera>();
+    engine::SceneObject::Create("Pools")->AddComponent<Ferrule::TheObjectPool>();
     MainGameMode* mode = BuildBattle();
     engine::SceneObject* player = engine::SceneObject::Create("Player", &mode->Owner());
     auto* controller = player->AddComponent<testing::TestPlayerController>();

@@ -1,9 +1,11 @@
 #include "game/progression/testing/pet_idle_fixture.h"
 
+#include "framework/pool/object_pool.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/progression/idle/ui/idle_drop_screens.h"
 #include "game/progression/pet/pet_explosion.h"
 #include "game/progression/pet/ui/pet_screens.h"
+#include "platform/engine/render/camera.h"
 
 namespace game::testing {
 
@@ -14,6 +16,9 @@ PetIdleTest::PetIdleTest() : m_clockScope(m_clock) {
 }
 
 void PetIdleTest::Start(bool a_play) {
+  // The scene's camera and object pool manager, which the pet's explosion is pooled in.
+  engine::SceneObject::Create("MainCamera")->AddComponent<engine::Camera>();
+  engine::SceneObject::Create("Pools")->AddComponent<Ferrule::TheObjectPool>();
   BuildMainUI();
   BuildMode();
   engine::SceneObject& idleHolder = m_fakes.idleDrop->Owner();

@@ -1,7 +1,7 @@
 #pragma once
 // PetIdleTest: the main interface fixture with the real idle-drop and pet controllers in
-// place of the core's stand-ins, a manual UTC clock, and the idle drop's and the pet's
-// screen templates. Start() builds the mode and begins play; the pet controller's own tick
+// place of the core's stand-ins, a camera and an object pool manager, a manual UTC clock, and the idle drop's and the
+// pet's screen and explosion templates. Start() builds the mode and begins play; the pet controller's own tick
 // is stopped, so tests tick it by hand.
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 #include "game/progression/pet/ui/pet_screens.h"
 
+#include "game/progression/partners/ui/ui_partner_modifier.h"
+#include "game/progression/partners/ui/ui_partner_modifiers.h"
+
 #include <string>
 #include <vector>
 
@@ -32,6 +35,8 @@ constexpr float kSkillSize = 188.0f;
 constexpr float kSkillIconSize = 136.0f;
 constexpr engine::Vec2 kBadgeSize{300.0f, 76.0f};
 constexpr engine::Vec2 kInfoRowSize{820.0f, 150.0f};
+constexpr engine::Vec2 kModifierRowSize{520.0f, 64.0f};
+constexpr engine::Color kGold{0.988f, 0.780f, 0.290f, 1.0f};
 constexpr float kInfoWindowWidth = 940.0f;
 constexpr float kInfoWindowHeight = 1130.0f;
 constexpr engine::Color kIconShadow{0.0f, 0.0f, 0.0f, 0.55f};
@@ -101,6 +106,16 @@ void BuildActiveEffect(engine::SceneObject& a_root) {
   badge->m_fillBG = glow;
 }
 
+// A modifier row of the pet window: icon, name and value with the next level's value.
+void BuildModifierRow(engine::SceneObject& a_root) {
+  a_root.AddComponent<engine::UiRect>()->SetSizeOffset(kModifierRowSize);
+  UIPartnerModifier* row = a_root.AddComponent<UIPartnerModifier>();
+  row->m_icon = Text(&a_root, "Icon", "", 40.0f, engine::Color::White(), 0.0f, 0.0f, 56.0f, kModifierRowSize.y);
+  row->m_title = Text(&a_root, "Title", "", 34.0f, kPaper, 64.0f, 0.0f, 220.0f, kModifierRowSize.y, engine::HorizontalAlign::Left);
+  row->m_value = Text(&a_root, "Value", "", 34.0f, kGold, 250.0f, 0.0f, kModifierRowSize.x - 250.0f, kModifierRowSize.y,
+                      engine::HorizontalAlign::Right);
+}
+
 void BuildInfoEntry(engine::SceneObject& a_root) {
   a_root.AddComponent<engine::UiRect>()->SetSizeOffset(kInfoRowSize);
   engine::Image* back = a_root.AddComponent<engine::Image>();
@@ -125,6 +140,7 @@ void RegisterPetScreenTemplates() {
   engine::Templates::Register(PET_SKILL_BUTTON_PREFAB, BuildSkillButton);
   engine::Templates::Register(PET_ACTIVE_EFFECT_PREFAB, BuildActiveEffect);
   engine::Templates::Register(PET_SKILLS_INFO_ENTRY_PREFAB, BuildInfoEntry);
+  engine::Templates::Register(PET_MODIFIER_PREFAB, BuildModifierRow);
 }
 
 UIPet* BuildPetScreen(engine::SceneObject& a_content) {
@@ -150,8 +166,14 @@ UIPet* BuildPetScreen(engine::SceneObject& a_content) {
   engine::Label* next = Text(object, "NextLevel", "", 54.0f, kAccent, 350.0f, 690.0f, 110.0f, 80.0f);
 
   // What the next level brings, its chance and its price.
-  engine::Label* modifiers = Text(object, "Modifiers", "", 36.0f, kPaper, 490.0f, 560.0f, 520.0f, 120.0f,
-                                  engine::HorizontalAlign::Left);
+  engine::SceneObject* modifierRows = Area(object, "Modifiers", 490.0f, 560.0f, 520.0f, 120.0f);
+  engine::VerticalLayout* modifierColumn = modifierRows->AddComponent<engine::VerticalLayout>();
+  modifierColumn->SetControlChildSize(true, false);
+  modifierColumn->SetForceExpand(true, false);
+  modifierColumn->SetAlignment(engine::ChildAlignment::MiddleLeft);
+  UIPartnerModifiers* modifiers = modifierRows->AddComponent<UIPartnerModifiers>();
+  modifiers->m_mfPrefab = PET_MODIFIER_PREFAB;
+  modifiers->m_entriesParent = modifierRows;
   engine::Label* chance = Text(object, "Chance", "", 38.0f, kPaper, 490.0f, 480.0f, 520.0f, 70.0f, engine::HorizontalAlign::Left);
   engine::Button* up = Pressable(object, "UpButton", UiKit("buttons/button_green"), 520.0f, 296.0f, 460.0f, 160.0f);
   Text(&up->Owner(), "Label", Constants::SID::UPGRADE, 44.0f, engine::Color::White(), 0.0f, 82.0f, 460.0f, 64.0f,

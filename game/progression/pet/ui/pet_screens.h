@@ -18,6 +18,7 @@ class UIPetSkillsInfo;
 inline constexpr char PET_SKILL_BUTTON_PREFAB[] = "Assets/_Orvane/Prefabs/UI/UIPetSkillButton.prefab";
 inline constexpr char PET_ACTIVE_EFFECT_PREFAB[] = "Assets/_Orvane/Prefabs/UI/UIPetActiveEffect.prefab";
 inline constexpr char PET_SKILLS_INFO_ENTRY_PREFAB[] = "Assets/_Orvane/Prefabs/UI/UIPetSkillsInfoEntry.prefab";
+inline constexpr char PET_MODIFIER_PREFAB[] = "Assets/_Orvane/Prefabs/UI/UIPetModifier.prefab";
 
 void RegisterPetScreenTemplates();
 // The pet window filling a_content (1032 x 780 reference units or larger).

@@ -1,6 +1,5 @@
 #include "game/progression/pet/ui/ui_pet.h"
 
-#include <limits>
 #include <string>
 
 #include "framework/audio/audio.h"
@@ -15,6 +14,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/statics/orvane_statics.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/progression/partners/ui/ui_partner_modifiers.h"
 #include "game/progression/pet/pet_controller.h"
 #include "platform/engine/log/log.h"
 #include "platform/engine/skeleton/skeleton_component.h"
@@ -58,31 +58,6 @@ std::string UIPet::CostText(const UpgradeRequirementsData* a_requirement) {
   return "<sprite name=" + cost.TypeIDPair() + ">" + amount;
 }
 
-std::string UIPet::ModifiersText(const Ferrule::Item& a_petItem) {
-  const OrvaneConfigs* configs = OrvaneConfigs::I();
-  if (!configs) return {};
-  Ferrule::Item next = a_petItem;
-  next.amount = a_petItem.amount < std::numeric_limits<std::int32_t>::max() ? a_petItem.amount + 1 : a_petItem.amount;
-  const std::optional<ObjectAttributesData> now = configs->itemsAttributes.Get(a_petItem);
-  const std::optional<ObjectAttributesData> then = configs->itemsAttributes.Get(next);
-  if (!now || !then || !now->modifiers || !then->modifiers) return {};
-  std::string text;
-  for (std::size_t i = 0; i < now->modifiers->size(); ++i) {
-    const Ferrule::AttributeModifier& modifier = (*now->modifiers)[i];
-    std::string nextValue;
-    if (i < then->modifiers->size()) {
-      const Ferrule::AttributeModifier& coming = (*then->modifiers)[i];
-      // An unchanged next value is drawn fully transparent, so the rows keep their width.
-      const char* alpha = coming.value == modifier.value ? "00" : "FF";
-      nextValue = std::string("<color=#4CF055") + alpha + "> " + OrvaneStatics::GetAttributeMfData(coming, "").value + "</color>";
-    }
-    const OrvaneStatics::BonusTexts row = OrvaneStatics::GetAttributeMfData(modifier, nextValue);
-    if (!text.empty()) text += "\n";
-    text += row.icon + " " + row.name + " " + row.value;
-  }
-  return text;
-}
-
 void UIPet::OnCreate() {
   if (engine::Button* up = m_upButton.Get()) up->e_onClick.Add(this, &UIPet::OnUpClick);
 }
@@ -104,7 +79,7 @@ void UIPet::Refresh() {
   m_upData = configs ? configs->upgrades.Get(pet) : std::nullopt;
   const UpgradeRequirementsData* requirement = m_upData ? &*m_upData : nullptr;
   SetText(m_costButton, CostText(requirement));
-  SetText(m_modifiers, ModifiersText(pet));
+  if (UIPartnerModifiers* modifiers = m_modifiers.Get()) modifiers->Refresh(pet, true);
   SetText(m_upgradeChance, ChanceText(requirement));
   SetText(m_currentLevel, std::to_string(pet.amount));
   SetText(m_nextLevel, std::to_string(static_cast<std::int64_t>(pet.amount) + 1));

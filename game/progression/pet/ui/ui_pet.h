@@ -29,13 +29,15 @@ class RandomSource;
 
 namespace game {
 
+class UIPartnerModifiers;
+
 class UIPet : public engine::Component {
  public:
   engine::Ref<engine::Button> m_upButton;
   // The price: "<sprite name=BIGNUM_PET_UP>" and its short amount.
   engine::Ref<engine::Label> m_costButton;
-  // One line per modifier of the pet: its icon, name, value and the next level's value.
-  engine::Ref<engine::Label> m_modifiers;
+  // The pet's modifiers with the next level's values.
+  engine::Ref<UIPartnerModifiers> m_modifiers;
   engine::Ref<engine::Label> m_upgradeChance;
   engine::Ref<engine::Label> m_currentLevel;
   engine::Ref<engine::Label> m_nextLevel;
@@ -53,7 +55,6 @@ class UIPet : public engine::Component {
   // The texts of the window for a pet item and its requirement (no requirement: "").
   static std::string ChanceText(const UpgradeRequirementsData* a_requirement);
   static std::string CostText(const UpgradeRequirementsData* a_requirement);
-  static std::string ModifiersText(const Ferrule::Item& a_petItem);
 
  protected:
   void OnCreate() override;

@@ -12,6 +12,8 @@
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/progression/partners/ui/ui_partner_modifier.h"
+#include "game/progression/partners/ui/ui_partner_modifiers.h"
 #include "game/progression/pet/ui/pet_screens.h"
 #include "game/progression/pet/ui/ui_pet.h"
 #include "game/progression/pet/ui/ui_pet_active_effect.h"
@@ -71,14 +73,17 @@ TEST_F(UIPetTest, TheWindowShowsTheLevelsPriceChanceAndNextModifiers) {
   EXPECT_EQ(m_screen->m_nextLevel->Text(), "1");
   EXPECT_EQ(m_screen->m_costButton->Text(), "<sprite name=BIGNUM_PET_UP>5");
   EXPECT_EQ(m_screen->m_upgradeChance->Text(), "SID_UPGRADE_CHANCE100%");
-  EXPECT_EQ(m_screen->m_modifiers->Text(),
-            "<sprite name=ATTRIBUTE_DAMAGE> SID_ATTRIBUTE_DAMAGE +0.0%<color=#4CF055FF> +2.0%</color>");
+  ASSERT_EQ(m_screen->m_modifiers->m_entries.size(), 1u);
+  const UIPartnerModifier* row = m_screen->m_modifiers->m_entries[0].Get();
+  EXPECT_EQ(row->m_icon->Text(), "<sprite name=ATTRIBUTE_DAMAGE>");
+  EXPECT_EQ(row->m_value->Text(), "+0.0%<color=#4CF055FF> +2.0%</color>") << "the next level's value in green";
 
   Set(Type::PET, Id::MAIN, 10);  // a level change redraws
   EXPECT_EQ(m_screen->m_currentLevel->Text(), "10");
   EXPECT_EQ(m_screen->m_nextLevel->Text(), "11");
   EXPECT_EQ(m_screen->m_costButton->Text(), "<sprite name=BIGNUM_PET_UP>145");
   EXPECT_EQ(m_screen->m_upgradeChance->Text(), "SID_UPGRADE_CHANCE90%");
+  EXPECT_EQ(row->m_value->Text(), "+20.0%<color=#4CF055FF> +22.0%</color>");
 }
 
 TEST_F(UIPetTest, FeedingPaysFirstAndRollsAgainstTheChance) {
