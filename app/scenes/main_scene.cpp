@@ -1,9 +1,12 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/board_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
+#include "app/scenes/shop_wiring.h"
 #include "app/scenes/pet_idle_wiring.h"
 #include "app/scenes/transition_screen.h"
+#include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
 #include "framework/audio/scene_audio.h"
@@ -60,6 +63,8 @@ void BuildMainScene() {
 
   MakeAudio();
   game::UIMain* ui = BuildMainScreen();
+  WireUpgradesAndBubbles(*ui);
+  WireShopAndOffers(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
@@ -79,6 +84,7 @@ void BuildMainScene() {
     engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
     game::BuildBattleObjects(a_root);
     WirePartners(a_root, *ui);
+    WireBoard(a_root, *ui);
     WirePetAndIdleDrop(a_root, *ui);
   });
 

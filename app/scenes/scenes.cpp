@@ -6,6 +6,7 @@
 #include "game/core/ui/shell/ui_templates.h"
 #include "game/economy/boosts/ui/boost_screens.h"
 #include "game/progression/player/player_screens.h"
+#include "game/progression/upgrades/upgrades_screens.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/ui/label.h"
 
@@ -19,6 +20,7 @@ void RegisterScenes(std::shared_ptr<publisher::TermsPanelPresenter> a_termsPanel
   game::RegisterMainUiTemplates();
   game::RegisterBoostScreenTemplates();
   game::RegisterPlayerScreenTemplates();
+  game::RegisterUpgradeScreenTemplates();
   engine::Label::SetIconAtlas(game::Constants::Path::TEXT_ICONS_ATLAS_PATH);
 }
 

@@ -188,9 +188,12 @@ TEST_P(MainScreenTest, EachMenuPanelOpensFromItsButton) {
   };
   // Each from the one before, so that panels come in from both sides.
   const Case cases[] = {
-      {EMenuPanelTypes::MERGE_OBJECTS, "main_merge_objects", "Guns"}, {EMenuPanelTypes::SHOP, "main_shop", "Shop"},
-      {EMenuPanelTypes::EQUIPMENT, "main_equipment", "Forge"},        {EMenuPanelTypes::PET, "main_pet", "Pet"},
-      {EMenuPanelTypes::SKILLS, "main_skills", "Skills"},             {EMenuPanelTypes::PATNERS, "main_partners", "Partners"},
+      {EMenuPanelTypes::MERGE_OBJECTS, "main_merge_objects", "Guns"},
+      {EMenuPanelTypes::SHOP, "main_shop", "Shop"},
+      {EMenuPanelTypes::EQUIPMENT, "main_equipment", "Forge"},
+      {EMenuPanelTypes::PET, "main_pet", "Pet"},
+      {EMenuPanelTypes::SKILLS, "main_skills", "Skills"},
+      {EMenuPanelTypes::PATNERS, "main_partners", "Partners"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
@@ -205,10 +208,13 @@ TEST_P(MainScreenTest, EachMenuPanelOpensFromItsButton) {
     const engine::SceneObject* title = panel->FindChild("Title");
     EXPECT_EQ(title->GetComponent<engine::Label>()->Text(), c.title);
     EXPECT_GT(ShareOf(*title, app::style::kPaper), 0.008f) << "the panel's title is drawn";
-    // A panel that holds a screen shows its frame around the screen only.
-    const bool holdsScreen = panel->FindChild("Content")->ChildCount() > 0;
-    EXPECT_GT(ShareOf(*panel->FindChild("Frame"), app::style::kUiPanel, 0.03f), holdsScreen ? 0.1f : 0.5f)
-        << "its frame fills the panel";
+    // The frame on its own, without the screen that a panel may hold.
+    engine::SceneObject* content = panel->FindChild("Content");
+    if (content) content->SetActive(false);
+    m_renderer->Draw();
+    EXPECT_GT(ShareOf(*panel->FindChild("Frame"), app::style::kUiPanel, 0.03f), 0.5f) << "its frame fills the panel";
+    if (content) content->SetActive(true);
+    m_renderer->Draw();
     for (const engine::Ref<game::UIMenuButton>& button : m_ui->m_menu->Buttons()) {
       const float paper = ShareOf(button->Owner(), app::style::kPaper, 0.04f);
       if (button->panelType == c.type) {

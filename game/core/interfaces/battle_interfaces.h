@@ -100,6 +100,11 @@ class IPlayerSquad {
   // Each time a squad gun has recomputed its attributes, with its current damage.
   engine::Event<Gun*, const mpz_class&> e_onGunDamageUpdate;
 
+  // What the squad-cell screens ask: the unit at a squad position (null when none) and the
+  // skin id standing there ("" when none).
+  virtual IUnit* GetUnit(std::int32_t /*a_index*/) const { return nullptr; }
+  virtual std::string GetActiveUnitId(std::int32_t /*a_index*/) const { return {}; }
+
   // The sum of the current damage of the squad's guns; 0 without guns.
   virtual mpz_class GetTotalDamage() const { return 0; }
 };
