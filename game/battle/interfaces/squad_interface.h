@@ -12,8 +12,9 @@ class Unit_Player;
 class ISquadUnits {
  public:
   virtual ~ISquadUnits() = default;
-  // The unit of a slot, or null.
-  virtual Unit_Player* GetUnit(std::int32_t a_index) const = 0;
+  // The unit of a slot as the battle holds it, or null (IPlayerSquad::GetUnit gives the same
+  // unit as the core reads it).
+  virtual Unit_Player* GetSquadUnit(std::int32_t a_index) const = 0;
 };
 
 // 1.5 divided by the SPEED of the squad's slot-0 unit; 1 before play has begun, without a

@@ -11,7 +11,7 @@ float SquadMoveCoefficient() {
   const MainGameMode* mode = MainGameMode::Live();
   const IPlayerController* player = mode ? mode->PController() : nullptr;
   const auto* squad = dynamic_cast<const ISquadUnits*>(player ? player->Squad() : nullptr);
-  const Unit_Player* first = squad ? squad->GetUnit(0) : nullptr;
+  const Unit_Player* first = squad ? squad->GetSquadUnit(0) : nullptr;
   const Ferrule::AttributeSet* set = first ? first->Attributes() : nullptr;
   if (!set) return 1.0f;
   const float speed = set->GetAttributeValue(static_cast<std::int32_t>(Constants::EAttributes::SPEED));

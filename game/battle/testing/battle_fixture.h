@@ -30,7 +30,7 @@ namespace testing {
 class TestSquad : public engine::Component, public IPlayerSquad, public ISquadUnits {
  public:
   engine::Ref<Unit_Player> m_first;
-  Unit_Player* GetUnit(std::int32_t a_index) const override { return a_index == 0 ? m_first.Get() : nullptr; }
+  Unit_Player* GetSquadUnit(std::int32_t a_index) const override { return a_index == 0 ? m_first.Get() : nullptr; }
 };
 
 class TestPlayerController : public engine::Component, public IPlayerController {

@@ -42,7 +42,8 @@ class CellsController : public engine::Component, public ICellsController {
 
   // Scene data: the automatic features (an IBoardAutomation), begun and ended with the board.
   engine::Ref<engine::Component> m_autoController;
-  // The double buy's draws; null draws from the program's source.
+  // The double buy's draws (tests script them; the source must outlive the controller); null
+  // draws from the program's source.
   Ferrule::RandomSource* m_random = nullptr;
 
   // The main game mode's board, or null.
