@@ -7,7 +7,6 @@
 #include "game/progression/idle/idle_drop_controller.h"
 #include "game/progression/idle/ui/idle_drop_screens.h"
 #include "game/progression/idle/ui/ui_idle_drop.h"
-#include "game/progression/idle/ui/ui_idle_drop_button.h"
 #include "game/progression/pet/pet.h"
 #include "game/progression/pet/pet_controller.h"
 #include "game/progression/pet/pet_explosion.h"
@@ -75,8 +74,10 @@ void WirePetAndIdleDrop(engine::SceneObject& a_modeRoot, game::UIMain& a_ui) {
 
   engine::SceneObject* safeArea = a_ui.m_safeArea.Get();
   if (!safeArea) return;
-  game::UIIdleDropButton* idleButton = game::BuildIdleDropButton(*safeArea, 1080.0f - 24.0f - 176.0f, kUpperPanelBottom - 200.0f);
-  PutBeforeToasts(*idleButton->Owner().Parent(), *safeArea);
+  // The idle button at the top right of the battle, under every popup of the main screen.
+  if (engine::SceneObject* battle = safeArea->FindChild("BattleArea")) {
+    game::BuildIdleDropButton(*battle, 1080.0f - 24.0f - 176.0f, kUpperPanelBottom - kPanelsTop - 200.0f);
+  }
   if (engine::SceneObject* panel = MenuPanel(a_ui, game::EMenuPanelTypes::PET)) {
     if (engine::SceneObject* content = panel->FindChild("Content")) game::BuildPetScreen(*content);
   }

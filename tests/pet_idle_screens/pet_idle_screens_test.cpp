@@ -247,7 +247,7 @@ TEST_P(PetIdleScreensTest, TheIdleDropOpensFromItsButtonAndCollects) {
   Own(Type::STAGE, Id::COMMON, 40);
   m_clock.AdvanceSeconds(2 * 3600.0);
   RunFor(1.2);
-  engine::SceneObject* button = m_ui->m_safeArea->FindChild("IdleDropButton/Button");
+  engine::SceneObject* button = m_ui->m_safeArea->FindChild("BattleArea/IdleDropButton/Button");
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(button->FindChild("Lock")->ActiveSelf()) << "unlocked at stage 41";
   Click(button->GetComponent<engine::Button>());

@@ -40,7 +40,7 @@ void Pet::TickRoutine() {
   const MainGameMode* mode = MainGameMode::Initialized() ? MainGameMode::Live() : nullptr;
   const IPlayerController* player = mode ? mode->PController() : nullptr;
   const auto* squad = dynamic_cast<const ISquadUnits*>(player ? player->Squad() : nullptr);
-  Unit_Player* unit = squad ? squad->GetUnit(kFollowedSlot) : nullptr;
+  Unit_Player* unit = squad ? squad->GetSquadUnit(kFollowedSlot) : nullptr;
   if (follower && unit) follower->SetTarget(engine::Ref<engine::SceneObject>(&unit->Owner()));
 }
 

@@ -24,17 +24,25 @@ namespace game {
 namespace {
 
 // A squad whose guns deal a fixed total, with units at chosen slots.
-class DamageSquad : public testing::TestSquad {
+class DamageSquad : public engine::Component, public IPlayerSquad, public ISquadUnits {
  public:
   mpz_class m_total;
   std::map<std::int32_t, engine::Ref<Unit_Player>> m_units;
-  Unit_Player* GetUnit(std::int32_t a_index) const override {
+  Unit_Player* GetSquadUnit(std::int32_t a_index) const override {
     const auto found = m_units.find(a_index);
     return found == m_units.end() ? nullptr : found->second.Get();
   }
   void BeginPlay(const engine::Vec3& /*a_startPosition*/) override {}
   void EndPlay() override {}
   mpz_class GetTotalDamage() const override { return m_total; }
+};
+
+class SquadHolder : public engine::Component, public IPlayerController {
+ public:
+  engine::Ref<DamageSquad> m_squad;
+  void BeginPlay() override {}
+  void EndPlay() override {}
+  IPlayerSquad* Squad() const override { return m_squad.Get(); }
 };
 
 class PetInBattleTest : public testing::BattleTest {
@@ -47,10 +55,10 @@ class PetInBattleTest : public testing::BattleTest {
     engine::SceneObject::Create("Pools")->AddComponent<Ferrule::TheObjectPool>();
     MainGameMode* mode = BuildBattle();
     engine::SceneObject* player = engine::SceneObject::Create("Player", &mode->Owner());
-    auto* controller = player->AddComponent<testing::TestPlayerController>();
+    m_player = player->AddComponent<SquadHolder>();
     m_squad = engine::SceneObject::Create("Squad", player)->AddComponent<DamageSquad>();
     m_squad->m_total = a_totalDamage;
-    controller->m_squad = m_squad.Get();
+    m_player->m_squad = m_squad.Get();
     m_pet = engine::SceneObject::Create("Pet", &mode->Owner())->AddComponent<PetController>();
     m_pet->m_explosionPrefab = PET_EXPLOSION_PREFAB;
     ASSERT_TRUE(RunUntilPlaying());
@@ -61,6 +69,7 @@ class PetInBattleTest : public testing::BattleTest {
   }
 
   engine::Ref<DamageSquad> m_squad;
+  engine::Ref<SquadHolder> m_player;
   engine::Ref<PetController> m_pet;
 };
 
@@ -96,7 +105,7 @@ TEST_F(PetInBattleTest, WithoutASquadTheExplosionCarriesNoDamage) {
   EXPECT_EQ(blast->GetComponent<DeltaHealth>()->delta, -10);
 
   Frames(60, 0.02);  // back in its pool
-  m_squad.Get()->Owner().GetComponentInParent<testing::TestPlayerController>()->m_squad = nullptr;
+  m_player->m_squad = nullptr;
   m_pet->UseSkill("2");
   EXPECT_EQ(blast->GetComponent<DeltaHealth>()->delta, 0) << "the pooled blast is handed out again, without its old damage";
 }
