@@ -5,6 +5,7 @@
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
 #include "app/scenes/shop_wiring.h"
+#include "app/scenes/pet_idle_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
@@ -90,6 +91,7 @@ void BuildMainScene() {
     WirePartners(a_root, *ui);
     WireBoard(a_root, *ui);
     BuildForge(a_root);
+    WirePetAndIdleDrop(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
