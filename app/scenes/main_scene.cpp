@@ -1,5 +1,6 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/battle_display_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
 #include "app/scenes/transition_screen.h"
@@ -78,6 +79,7 @@ void BuildMainScene() {
     engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
     game::BuildBattleObjects(a_root);
     WirePartners(a_root, *ui);
+    WireBattleDisplay(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
