@@ -50,12 +50,12 @@ void WireBattleDisplay(engine::SceneObject& a_modeRoot, game::UIMain& a_ui) {
     pool->InitSinglePool(&numbers);
   }
 
-  if (auto* stages = a_modeRoot.GetComponentInChildren<game::StageController>()) {
+  if (auto* stages = a_modeRoot.GetComponentInChildren<game::StageController>(true)) {
     stages->m_environment = game::InterfaceRef<game::IEnvironment>(MakeEnvironment(stages->Owner()));
   }
 
   if (engine::SceneObject* battle = a_ui.SafeArea() ? a_ui.SafeArea()->FindChild("BattleArea") : nullptr) {
-    game::BuildStageCounter(*battle, {0.0f, 250.0f});
+    game::BuildStageCounter(*battle, {110.0f, 250.0f});
     game::BuildStageResetButton(*battle, {430.0f, 250.0f});
   }
   if (engine::SceneObject* skills = MenuPanel(a_ui, game::EMenuPanelTypes::SKILLS)) {

@@ -21,6 +21,7 @@
 #include "game/battle/effects/play_delta_score_on_attribute_change.h"
 #include "game/battle/stages/stage.h"
 #include "game/battle/stages/stage_controller.h"
+#include "game/battle/templates/battle_templates.h"
 #include "game/battle/testing/test_scroll_background.h"
 #include "game/battle/ui/ui_stage_counter.h"
 #include "game/battle/ui/ui_stage_reset.h"
@@ -83,6 +84,7 @@ class BattleDisplayTest : public ::testing::TestWithParam<ScreenSize> {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::RegisterBattleTemplates();
     engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
     engine::KeepAcrossLoads(kept);
     bool localeReady = false;

@@ -106,11 +106,14 @@ void BuildStage(engine::SceneObject& a_root) {
   stage->m_stageNum = label;
 }
 
-// A health bar height of 0 or less adds no bar.
+// A health bar height of 0 or less adds no bar and no hit numbers.
 void RegisterUnitVisual(const std::string& a_address, float a_healthBarHeight = 0.0f) {
   engine::Templates::Register(a_address, [a_address, a_healthBarHeight](engine::SceneObject& a_root) {
     BuildUnitVisual(a_root, a_address);
-    if (a_healthBarHeight > 0.0f) AddUnitHealthBar(a_root, a_healthBarHeight);
+    if (a_healthBarHeight > 0.0f) {
+      AddUnitHealthBar(a_root, a_healthBarHeight);
+      AddHitNumbers(a_root, a_healthBarHeight);
+    }
   });
 }
 

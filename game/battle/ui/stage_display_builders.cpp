@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/locale/locale_text.h"
+#include "game/battle/effects/play_delta_score_on_attribute_change.h"
 #include "game/battle/ui/ui_stage_counter.h"
 #include "game/battle/ui/ui_stage_reset.h"
 #include "game/battle/ui/ui_stage_reset_button.h"
@@ -86,14 +87,14 @@ engine::Slider* AddBar(SceneObject& a_object, const std::string& a_fill) {
 }  // namespace
 
 UIStageCounter* BuildStageCounter(SceneObject& a_parent, Vec2 a_centre) {
-  SceneObject* root = Centred(&a_parent, "UIStageCounter", a_centre, {460.0f, 190.0f});
+  SceneObject* root = Centred(&a_parent, "UIStageCounter", a_centre, {400.0f, 190.0f});
   root->SetActive(false);  // comes alive once its fields are set
   AddImage(*root, UiKit("frames/banner"));
-  SceneObject* title = Centred(root, "Title", {-70.0f, 45.0f}, {220.0f, 60.0f});
+  SceneObject* title = Centred(root, "Title", {-60.0f, 45.0f}, {210.0f, 60.0f});
   engine::Label* titleLabel = AddLabel(*title, Constants::SID::STAGE_COMMON, 44.0f, kText);
-  SceneObject* number = Centred(root, "Number", {100.0f, 45.0f}, {140.0f, 70.0f});
+  SceneObject* number = Centred(root, "Number", {100.0f, 45.0f}, {130.0f, 70.0f});
   engine::Label* numberLabel = AddLabel(*number, "", 60.0f, kGold);
-  SceneObject* bar = Centred(root, "Health", {0.0f, -38.0f}, {400.0f, 54.0f});
+  SceneObject* bar = Centred(root, "Health", {0.0f, -38.0f}, {350.0f, 54.0f});
   engine::Slider* slider = AddBar(*bar, "bar_fill_red");
   SceneObject* progress = Filling(bar, "Progress");
   engine::Label* progressLabel = AddLabel(*progress, "", 32.0f, kText);
@@ -180,6 +181,19 @@ UIUnitHealth* AddUnitHealthBar(SceneObject& a_visual, float a_height) {
   health->m_slider = slider;
   root->SetActive(true);
   return health;
+}
+
+void AddHitNumbers(SceneObject& a_visual, float a_height) {
+  SceneObject* object = SceneObject::Create("HitNumbers", &a_visual);
+  object->SetActive(false);  // begins listening once its fields are set
+  auto* numbers = object->AddComponent<PlayDeltaScoreOnAttributeChange>();
+  numbers->m_attributesOfInterest = {static_cast<std::int32_t>(Constants::EAttributes::HEALTH)};
+  numbers->m_colors = {Color{1.0f, 0.35f, 0.3f, 1.0f}};
+  numbers->m_offset = {0.0f, a_height, 0.0f};
+  numbers->m_fontSizeCoef = 0.75f;
+  numbers->m_radiusCoef = 0.6f;
+  numbers->m_durationCoef = 0.8f;
+  object->SetActive(true);
 }
 
 }  // namespace game

@@ -22,5 +22,7 @@ UIStageResetButton* BuildStageResetButton(engine::SceneObject& a_parent, engine:
 UIStageReset* BuildStageResetPanel(engine::SceneObject& a_parent);
 // A hidden bar a_height world units above the feet of the unit whose visual is a_visual.
 UIUnitHealth* AddUnitHealthBar(engine::SceneObject& a_visual, float a_height);
+// Red floating numbers of the health a unit loses, rising from a_height above its feet.
+void AddHitNumbers(engine::SceneObject& a_visual, float a_height);
 
 }  // namespace game

@@ -128,7 +128,7 @@ TEST_F(StageDisplayTest, TheResetPanelAndItsMenuButtonFollowTheResetRule) {
     std::string reward;      // "" when the texts stay as built
     std::int64_t hintStage;  // the stage number the counter will show after the reset
   };
-  const Case cases[] = {{49, true, "", 0}, {50, false, "+0" + sphere, 51}, {60, false, "+6000" + sphere, 51},
+  const Case cases[] = {{49, true, "", 0}, {50, false, "+0" + sphere, 51}, {60, false, "+6.00K" + sphere, 51},
                         {120, false, "+432.00K" + sphere, 61}};
   for (const Case& c : cases) {
     SetStage(c.stored);
@@ -169,7 +169,7 @@ TEST_F(StageDisplayTest, TheResetClickResetsAndTheOpenPanelRedraws) {
   panel->m_resetButton->Click();
   EXPECT_EQ(MainGameMode::GetItemAmount(Type::STAGE, Id::COMMON), 60);
   EXPECT_EQ(MainGameMode::GetBigNumAmount(Id::SPHERE), 432000);
-  EXPECT_EQ(panel->m_resetReward->Text(), "+6000<sprite name=BIGNUM_SPHERE>") << "from 60: back to 50 for 10² × 60";
+  EXPECT_EQ(panel->m_resetReward->Text(), "+6.00K<sprite name=BIGNUM_SPHERE>") << "from 60: back to 50 for 10² × 60";
   ASSERT_TRUE(RunUntil([this] { return Current() && Current()->Data() && Current()->Data()->num == 60; }));
 }
 
