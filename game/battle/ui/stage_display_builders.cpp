@@ -136,16 +136,20 @@ UIStageResetButton* BuildStageResetButton(SceneObject& a_parent, Vec2 a_centre) 
 UIStageReset* BuildStageResetPanel(SceneObject& a_parent) {
   SceneObject* root = Filling(&a_parent, "UIStageReset");
   root->SetActive(false);  // comes alive once its fields are set
-  SceneObject* frame = Centred(root, "Frame", {0.0f, 0.0f}, {960.0f, 560.0f});
+  // A strip at the bottom of the skills panel, leaving the rest of the panel to its screens.
+  SceneObject* frame = Centred(root, "Frame", {0.0f, 30.0f}, {900.0f, 470.0f});
+  auto* frameRect = frame->GetComponent<engine::UiRect>();
+  frameRect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  frameRect->SetPivot({0.5f, 0.0f});
   AddImage(*frame, UiKit("frames/panel"));
-  SceneObject* title = Centred(frame, "Title", {0.0f, 210.0f}, {800.0f, 80.0f});
-  AddLabel(*title, "SID_STAGE_RESET", 52.0f, kGold, true);
-  SceneObject* hint = Centred(frame, "Hint", {0.0f, 90.0f}, {820.0f, 150.0f});
-  engine::Label* hintLabel = AddLabel(*hint, "SID_STAGE_RESET_HINT", 36.0f, kText);
-  SceneObject* reward = Centred(frame, "Reward", {0.0f, -30.0f}, {600.0f, 80.0f});
-  engine::Label* rewardLabel = AddLabel(*reward, "", 56.0f, kGold);
+  SceneObject* title = Centred(frame, "Title", {0.0f, 175.0f}, {800.0f, 70.0f});
+  AddLabel(*title, "SID_STAGE_RESET", 50.0f, kGold, true);
+  SceneObject* hint = Centred(frame, "Hint", {0.0f, 75.0f}, {800.0f, 120.0f});
+  engine::Label* hintLabel = AddLabel(*hint, "SID_STAGE_RESET_HINT", 34.0f, kText);
+  SceneObject* reward = Centred(frame, "Reward", {0.0f, -30.0f}, {600.0f, 76.0f});
+  engine::Label* rewardLabel = AddLabel(*reward, "", 52.0f, kGold);
 
-  SceneObject* buttonObject = Centred(frame, "ResetButton", {0.0f, -170.0f}, {420.0f, 130.0f});
+  SceneObject* buttonObject = Centred(frame, "ResetButton", {0.0f, -145.0f}, {400.0f, 120.0f});
   AddImage(*buttonObject, UiKit("buttons/button_green"))->SetRaycastTarget(true);
   auto* button = buttonObject->AddComponent<engine::Button>();
   buttonObject->AddComponent<UIClickSound>();
@@ -154,7 +158,7 @@ UIStageReset* BuildStageResetPanel(SceneObject& a_parent) {
 
   SceneObject* lock = Filling(frame, "Lock");
   AddImage(*lock, nullptr, kShade)->SetRaycastTarget(true);
-  SceneObject* lockIcon = Centred(lock, "LockIcon", {0.0f, 40.0f}, {140.0f, 140.0f});
+  SceneObject* lockIcon = Centred(lock, "LockIcon", {0.0f, 40.0f}, {130.0f, 130.0f});
   AddImage(*lockIcon, UiKit("marks/lock"));
   SceneObject* lockText = Centred(lock, "LockText", {0.0f, -90.0f}, {800.0f, 80.0f});
   AddLabel(*lockText, Constants::SID::PLAY_MORE_STAGES_TO_UNLOCK, 40.0f, kText, true);
