@@ -2,6 +2,7 @@
 
 #include "app/scenes/board_wiring.h"
 #include "app/scenes/forge_wiring.h"
+#include "app/scenes/battle_display_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
 #include "app/scenes/shop_wiring.h"
@@ -92,6 +93,7 @@ void BuildMainScene() {
     WireBoard(a_root, *ui);
     BuildForge(a_root);
     WirePetAndIdleDrop(a_root, *ui);
+    WireBattleDisplay(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();

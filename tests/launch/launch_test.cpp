@@ -153,7 +153,8 @@ TEST_F(GameLaunchTest, TheGameStartsThroughTheLoadingScreenAndTheTransitionIntoT
   ASSERT_TRUE(RunUntilPlaying());
   EXPECT_TRUE(game::GameWideEvents::Exist());
   EXPECT_TRUE(game::GameInstance::Exist()) << "kept from the loading scene";
-  RunFor(0.8);
+  // The transition screen, and the curtain in front of the first background, have cleared.
+  RunFor(2.5);
   Snapshot("main_scene");
   EXPECT_TRUE(ColorNear(At(X(540), Y(1400)), app::style::kBackdrop))
       << "the transition screen has faded out from the battle area";
@@ -185,7 +186,8 @@ TEST_F(GameLaunchTest, TheMainSceneShowsTheStoredStageWithItsEnemiesAndItsBossDr
   auto* stages = dynamic_cast<game::StageController*>(game::MainGameMode::Live()->SController());
   ASSERT_NE(stages, nullptr);
   ASSERT_TRUE(RunUntil([&] { return stages->CurrentStage() && stages->CurrentStage()->IsActive(); }, 10.0));
-  RunFor(0.8);
+  // The curtain in front of the first background has cleared.
+  RunFor(2.5);
   const game::Stage* stage = stages->CurrentStage();
   ASSERT_EQ(stage->Data()->num, 4);
   const game::UnitsController::TeamUnits* enemies = stage->Units()->GetTeamUnits(game::ETeam::ENEMY);

@@ -6,6 +6,7 @@
 #include "framework/components/team_tag.h"
 #include "game/battle/stages/stage.h"
 #include "game/battle/stages/stage_controller.h"
+#include "game/battle/ui/stage_display_builders.h"
 #include "game/battle/units/health.h"
 #include "game/battle/units/unit_enemy.h"
 #include "game/battle/units/unit_move.h"
@@ -30,6 +31,9 @@ namespace {
 constexpr float kEnemyDestroyDelay = 0.6f;
 // A world canvas unit is a hundredth of a world unit.
 constexpr float kCanvasScale = 0.01f;
+// Above the heads of the enemy and boss bodies.
+constexpr float kEnemyHealthBarHeight = 1.45f;
+constexpr float kBossHealthBarHeight = 2.2f;
 
 engine::BoxCollider2D* AddBodyCollider(engine::SceneObject& a_root, engine::Vec2 a_size) {
   auto* collider = a_root.AddComponent<engine::BoxCollider2D>();
@@ -102,8 +106,15 @@ void BuildStage(engine::SceneObject& a_root) {
   stage->m_stageNum = label;
 }
 
-void RegisterUnitVisual(const std::string& a_address) {
-  engine::Templates::Register(a_address, [a_address](engine::SceneObject& a_root) { BuildUnitVisual(a_root, a_address); });
+// A health bar height of 0 or less adds no bar and no hit numbers.
+void RegisterUnitVisual(const std::string& a_address, float a_healthBarHeight = 0.0f) {
+  engine::Templates::Register(a_address, [a_address, a_healthBarHeight](engine::SceneObject& a_root) {
+    BuildUnitVisual(a_root, a_address);
+    if (a_healthBarHeight > 0.0f) {
+      AddUnitHealthBar(a_root, a_healthBarHeight);
+      AddHitNumbers(a_root, a_healthBarHeight);
+    }
+  });
 }
 
 }  // namespace
@@ -129,12 +140,15 @@ void RegisterBattleTemplates() {
   RegisterUnitVisual(SquadUnitVisualAddress());
   const OrvaneConfigs* configs = OrvaneConfigs::I();
   if (!configs || !configs->stageVisuals.data) return;
-  std::set<std::string> addresses;
+  std::set<std::string> enemies;
+  std::set<std::string> bosses;
   for (const StageVisualData& set : *configs->stageVisuals.data) {
-    addresses.insert(set.unitsVisuals.begin(), set.unitsVisuals.end());
-    addresses.insert(set.bossIds.begin(), set.bossIds.end());
+    enemies.insert(set.unitsVisuals.begin(), set.unitsVisuals.end());
+    bosses.insert(set.bossIds.begin(), set.bossIds.end());
   }
-  for (const std::string& address : addresses) RegisterUnitVisual(address);
+  // Enemies and bosses show their health bar above their heads once hurt.
+  for (const std::string& address : enemies) RegisterUnitVisual(address, kEnemyHealthBarHeight);
+  for (const std::string& address : bosses) RegisterUnitVisual(address, kBossHealthBarHeight);
 }
 
 }  // namespace game

@@ -123,7 +123,7 @@ class IWanderingFollower {
 
 // The record of one floating score number, in the order of its fields.
 struct DeltaScoreShowData {
-  mpz_class delta;
+  float delta = 0.0f;  // shown rounded to a whole number, ties to even; 0 shows no number
   engine::Color color = engine::Color::White();
   std::int32_t index = 0;  // chooses the direction of the move
   std::string postfix;
