@@ -2,6 +2,7 @@
 
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
+#include "app/scenes/squad_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
@@ -77,6 +78,7 @@ void BuildMainScene() {
     playerController->m_playerStartPosition = engine::SceneObject::Create("PlayerStartPosition", player);
     engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
     game::BuildBattleObjects(a_root);
+    WireSquad(a_root);
     WirePartners(a_root, *ui);
   });
 
