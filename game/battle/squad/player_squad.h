@@ -20,6 +20,7 @@
 
 #include "game/battle/interfaces/squad_interface.h"
 #include "game/battle/squad/squad_data.h"
+#include "game/battle/units/unit_player.h"
 #include "game/core/interfaces/battle_interfaces.h"
 #include "game/core/interfaces/economy_interfaces.h"
 #include "platform/engine/core/component.h"
@@ -39,7 +40,6 @@ namespace game {
 
 class Gun;
 class Unit;
-class Unit_Player;
 
 class PlayerSquad : public engine::Component, public IPlayerSquad, public ISquadUnits {
  public:
@@ -52,7 +52,8 @@ class PlayerSquad : public engine::Component, public IPlayerSquad, public ISquad
   void BeginPlay(const engine::Vec3& a_startPosition) override;
   void EndPlay() override;
 
-  // ISquadUnits: the unit of a slot, or null.
+  // The unit of a slot, or null (Unit_Player is complete here so that this also answers
+  // any interface that asks for the unit as an IUnit).
   Unit_Player* GetUnit(std::int32_t a_index) const override;
   // The skin id of a slot, "" when there is none.
   std::string GetActiveUnitId(std::int32_t a_index) const;
