@@ -18,6 +18,7 @@
 #include "game/core/configs/orvane_configs.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/assets/async_loads.h"
+#include "platform/engine/render/sprite_cache.h"
 #include "platform/engine/render/world_sprite.h"
 #include "platform/engine/skeleton/skeleton_component.h"
 
@@ -243,6 +244,41 @@ TEST_F(UnitVisualTest, TheBoneAimTurnsTowardTheEnemyAndBackTo90WithoutOne) {
   SetEnemy(*unit, SpawnEnemy({0.0f, 6.0f}));
   Frames(10);
   EXPECT_NEAR(head->GetTransform().LocalRotation(), 180.0f, 0.5f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UnitVisualTest, EnabledVariantsPickFromTheirLists) {
+  engine::SceneObject* object = engine::SceneObject::Create("Static");
+  object->SetActive(false);
+  object->GetTransform().SetPosition({0.0f, 1.5f, 0.0f});
+  auto* still = object->AddComponent<UnitVisual_StaticSprite>();
+  still->m_spriteRenderer = object->AddComponent<engine::WorldSprite>();
+  const engine::SpritePtr picture = engine::SpriteCache::Shared().Load(ArtPaths::UnitSkinSheet("SKIN_01"));
+  ASSERT_TRUE(picture);
+  still->m_randomFromTheList = {picture};
+  object->SetActive(true);
+  EXPECT_EQ(still->m_spriteRenderer->GetSprite(), picture);
+  EXPECT_EQ(still->m_spriteRenderer->SortingOrder(), -2);
+  object->SetActive(false);
+  still->m_randomFromTheList.clear();
+  object->SetActive(true);
+  EXPECT_FALSE(still->m_spriteRenderer->GetSprite());
+
+  Unit_Player* unit = SpawnSquadUnit(0);
+  ASSERT_NE(unit, nullptr);
+  engine::SceneObject* body = &dynamic_cast<UnitVisual*>(unit->CurrentVisual())->Owner();
+  body->SetActive(false);
+  auto* random = body->AddComponent<UnitVisual_SkinsRandomOnEnable>();
+  random->m_animation = body->GetComponent<engine::SkeletonAnimation>();
+  random->m_selectFrom = {"SKIN_04"};
+  body->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(random->CurrentSkin(), "SKIN_04");
 }
 
 }  // namespace
