@@ -7,6 +7,7 @@
 #include "app/scenes/partners_wiring.h"
 #include "app/scenes/shop_wiring.h"
 #include "app/scenes/pet_idle_wiring.h"
+#include "app/scenes/squad_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
@@ -89,6 +90,7 @@ void BuildMainScene() {
     playerController->m_playerStartPosition = engine::SceneObject::Create("PlayerStartPosition", player);
     engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
     game::BuildBattleObjects(a_root);
+    WireSquad(a_root);
     WirePartners(a_root, *ui);
     WireBoard(a_root, *ui);
     BuildForge(a_root);
