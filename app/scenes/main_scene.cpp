@@ -1,5 +1,6 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/auto_wiring.h"
 #include "app/scenes/board_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
@@ -84,6 +85,7 @@ void BuildMainScene() {
     game::BuildBattleObjects(a_root);
     WirePartners(a_root, *ui);
     WireBoard(a_root, *ui);
+    WireAutomatic(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
