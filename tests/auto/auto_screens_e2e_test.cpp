@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -208,8 +209,11 @@ TEST_P(AutoScreensE2ETest, SwitchesPopupsAndTheFeaturesAtWork) {
   game::MainGameMode::Add(Ferrule::Item(Type::AUTO_MERGE, Id::MERGE_OBJECT, 60));
   for (int i = 0; i < 8; ++i) game::MainGameMode::Add(Ferrule::Item(Type::EQUIPMENT_COUNTER, Id::MERGE_OBJECT, 1));
   RunFor(3.0);
-  const std::string board = Levels(ECellType::INVENTORY);
-  EXPECT_NE(board.find('2'), std::string::npos) << board;
+  std::int32_t best = 0;
+  for (const game::CellItem& cell : *m_cells->GetCells(game::EquipmentData::EType::MERGE_OBJECT, ECellType::INVENTORY)) {
+    if (cell) best = std::max(best, cell->amount);
+  }
+  EXPECT_GT(best, 1) << "merged on the board: " << Levels(ECellType::INVENTORY);
   Shot("auto_merge_running");
 
   // The double-merge popup over the board.

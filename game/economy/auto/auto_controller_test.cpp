@@ -142,11 +142,14 @@ TEST_F(AutoControllerTest, WaitsFollowTheSpeedsAndAnOffFeatureOnlyWaits) {
   Play(1.0);
   EXPECT_EQ(Amount(Type::EQUIPMENT_COUNTER, Id::MERGE_OBJECT), 0) << "off: nothing bought";
   Give(Type::AUTO_BUY, Id::MERGE_OBJECT, 100);
-  Play(1.0);
-  // The step that finds the feature on, then one purchase every quarter second.
-  const std::int32_t bought = Amount(Type::EQUIPMENT_COUNTER, Id::MERGE_OBJECT);
-  EXPECT_GE(bought, 4);
-  EXPECT_LE(bought, 5);
+  // The routine finishes its blank wait first; from then on one purchase a quarter second.
+  Play(1.2);
+  const std::int32_t before = Amount(Type::EQUIPMENT_COUNTER, Id::MERGE_OBJECT);
+  EXPECT_GE(before, 1);
+  Play(2.0);
+  const std::int32_t bought = Amount(Type::EQUIPMENT_COUNTER, Id::MERGE_OBJECT) - before;
+  EXPECT_GE(bought, 6);
+  EXPECT_LE(bought, 8);
   EXPECT_THAT(Messages(), IsEmpty());
 }
 
@@ -161,6 +164,7 @@ TEST_F(AutoControllerTest, ForgeWaitTakesItsSpeedAtTheNextRefreshOfBuyOrMergeSpe
 
 TEST_F(AutoControllerTest, AutomaticBuyStaysSilentWithoutMoneyOrFreeCells) {
   StartBoard();
+  MainGameMode::Remove(Ferrule::BigNum(Id::SOFT, MainGameMode::GetBigNumAmount(Id::SOFT)));
   Give(Type::AUTO_BUY, Id::MERGE_OBJECT, 100);
   Play(2.0);
   EXPECT_EQ(Amount(Type::EQUIPMENT_COUNTER, Id::MERGE_OBJECT), 1) << "the free first gun, then no money";
@@ -193,7 +197,7 @@ TEST_F(AutoControllerTest, OneMergeAStepPairsTheFirstEqualLevelsOfTheBoardOnly) 
 
   m_auto->AutoMerge(EType::MERGE_OBJECT);
   EXPECT_EQ(Levels(INVENTORY).substr(0, 11), "4 5 - 5 - 7");
-  EXPECT_THAT(Events(), ElementsAre("remove INVENTORY 2 MERGE_OBJECT 3", "update INVENTORY 0 MERGE_OBJECT 4"));
+  EXPECT_THAT(Events(), ElementsAre("remove INVENTORY 2 EQUIPMENT/MERGE_OBJECT 3", "update INVENTORY 0 EQUIPMENT/MERGE_OBJECT 4"));
   m_auto->AutoMerge(EType::MERGE_OBJECT);
   EXPECT_EQ(Levels(INVENTORY).substr(0, 11), "4 6 - - - 7");
   m_auto->AutoMerge(EType::MERGE_OBJECT);

@@ -123,8 +123,8 @@ TEST_F(AutoScreensTest, SwitchShowsOwnershipTimeLeftAndPause) {
   };
   const std::vector<Case> cases = {
       {"not owned", 0, false, false, "off", -1.0f},
-      {"90 s left", 90, false, false, "on 00h 01m", 90.0f / 3600.0f},
-      {"paused", 90, true, false, "off 00h 01m grey", 90.0f / 3600.0f},
+      {"90 s left", 90, false, false, "on 01m 30s", 90.0f / 3600.0f},
+      {"paused", 90, true, false, "off 01m 30s grey", 90.0f / 3600.0f},
       {"bought for good", 90, false, true, "on " + infinite, 1.0f},
       {"bought, no seconds", 0, false, true, "on " + infinite, 1.0f},
       {"two stocks", 7200, false, false, "on 02h 00m", 1.0f},

@@ -49,6 +49,8 @@ Window MakeWindow(engine::SceneObject& a_parent, const std::string& a_name, cons
                   float a_centreY) {
   Window window;
   window.root = engine::SceneObject::Create(a_name, &a_parent);
+  // Built hidden, so that the popup comes into being with its fields set, on its first show.
+  window.root->SetActive(false);
   Fill(*window.root);
   engine::SceneObject* dim = engine::SceneObject::Create("Dim", window.root);
   Fill(*dim);

@@ -23,15 +23,6 @@ std::size_t IllustrationOf(const std::string& a_type) {
 
 }  // namespace
 
-void UIAutoItemInfoPopup::OnAwakeRoutine() {
-  UIOfferPopup::OnAwakeRoutine();
-  if (UIAutoItemInfo_Ad* ad = m_adPart.Get()) {
-    ad->m_onGranted = [self = engine::Ref<UIAutoItemInfoPopup>(this)] {
-      if (UIAutoItemInfoPopup* popup = self.Get()) popup->OnCloseClick();
-    };
-  }
-}
-
 void UIAutoItemInfoPopup::Toggle(bool a_on, const Ferrule::Item* a_item) {
   ++m_toggles;
   UIOfferPopup::Toggle(a_on);
@@ -46,7 +37,12 @@ void UIAutoItemInfoPopup::Refresh() {
   if (engine::Label* title = m_title.Get()) {
     title->SetText(Ferrule::Locale::GetText("SID_AUTO_ITEM_" + m_item.TypeIDPair() + "_TITLE"));
   }
-  if (UIAutoItemInfo_Ad* ad = m_adPart.Get()) ad->Refresh(m_item);
+  if (UIAutoItemInfo_Ad* ad = m_adPart.Get()) {
+    ad->m_onGranted = [self = engine::Ref<UIAutoItemInfoPopup>(this)] {
+      if (UIAutoItemInfoPopup* popup = self.Get()) popup->OnCloseClick();
+    };
+    ad->Refresh(m_item);
+  }
   if (UIAutoItemInfo_InApp* inApp = m_inAppPart.Get()) inApp->Refresh(&m_inAppItem);
   RefreshTitleIllustration();
 }

@@ -39,7 +39,6 @@ class UIAutoItemInfoPopup : public UIOfferPopup, public IItemPopup {
   const Ferrule::Item& ShownItem() const { return m_item; }
 
  protected:
-  void OnAwakeRoutine() override;
   void OnPurchaseResultEvent(const std::string& a_sku, bool a_success) override;
 
  private:
