@@ -1,5 +1,6 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/auto_wiring.h"
 #include "app/scenes/board_wiring.h"
 #include "app/scenes/forge_wiring.h"
 #include "app/scenes/battle_display_wiring.h"
@@ -96,6 +97,7 @@ void BuildMainScene() {
     BuildForge(a_root);
     WirePetAndIdleDrop(a_root, *ui);
     WireBattleDisplay(a_root, *ui);
+    WireAutomatic(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
