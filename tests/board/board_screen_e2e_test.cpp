@@ -19,6 +19,7 @@
 #include "framework/locale/locale.h"
 #include "framework/persistence/persistence.h"
 #include "framework/testing/stored_values_scope.h"
+#include "game/battle/templates/battle_templates.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
@@ -88,6 +89,7 @@ class BoardScreenE2ETest : public ::testing::TestWithParam<ScreenSize> {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::RegisterBattleTemplates();
     engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
     engine::KeepAcrossLoads(kept);
     bool localeReady = false;

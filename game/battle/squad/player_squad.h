@@ -55,8 +55,9 @@ class PlayerSquad : public engine::Component, public IPlayerSquad, public ISquad
   // The unit of a slot, or null (Unit_Player is complete here so that this also answers
   // any interface that asks for the unit as an IUnit).
   Unit_Player* GetUnit(std::int32_t a_index) const override;
+  Unit_Player* GetSquadUnit(std::int32_t a_index) const override { return GetUnit(a_index); }
   // The skin id of a slot, "" when there is none.
-  std::string GetActiveUnitId(std::int32_t a_index) const;
+  std::string GetActiveUnitId(std::int32_t a_index) const override;
   // The first slot holding the skin id, or -1 (also for "" and without data).
   std::int32_t GetUnitIndex(const std::string& a_unitId) const;
   bool HasSkinInActive(const std::string& a_unitId) const;
@@ -66,7 +67,7 @@ class PlayerSquad : public engine::Component, public IPlayerSquad, public ISquad
   // Hands the unit of a slot the gun of its squad cell (logged when the slot has no unit).
   void UpdateEquippedGun(std::int32_t a_index);
   // The sum of the current damage of the units' guns.
-  mpz_class GetTotalDamage() const;
+  mpz_class GetTotalDamage() const override;
   // The time factor of stage slides: 1.5 / SPEED of the slot-0 unit, else 1.
   static float CalculateSquadMoveCoeff() { return SquadMoveCoefficient(); }
   // Slot i stands at (0, spacing × f) with f = 2.5, 1.5, ... -2.5; other indexes at 0.
