@@ -10,6 +10,8 @@
 #include "game/core/art/art_paths.h"
 #include "game/core/interfaces/interface_ref.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/progression/upgrades/ui_upgrades_and_artifacts.h"
+#include "platform/engine/ui/ui_rect.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/sprite_cache.h"
 #include "platform/engine/render/world_sprite.h"
@@ -60,7 +62,18 @@ void WireBattleDisplay(engine::SceneObject& a_modeRoot, game::UIMain& a_ui) {
   }
   if (engine::SceneObject* skills = MenuPanel(a_ui, game::EMenuPanelTypes::SKILLS)) {
     engine::SceneObject* content = skills->FindChild("Content");
-    game::BuildStageResetPanel(content ? *content : *skills);
+    engine::SceneObject& parent = content ? *content : *skills;
+    // The upgrades and artifacts window gives up the bottom band to the stage-reset strip.
+    const float band = game::kStageResetStripHeight + 2.0f * game::kStageResetStripGap;
+    if (auto* window = parent.GetComponentInChildren<game::UIUpgradesAndArtifacts>(true)) {
+      if (auto* rect = window->Owner().GetComponent<engine::UiRect>()) {
+        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeOffset({0.0f, -band});
+        rect->SetAnchoredPosition({0.0f, band * 0.5f});
+      }
+    }
+    game::BuildStageResetPanel(parent);
   }
 }
 

@@ -136,32 +136,33 @@ UIStageResetButton* BuildStageResetButton(SceneObject& a_parent, Vec2 a_centre) 
 UIStageReset* BuildStageResetPanel(SceneObject& a_parent) {
   SceneObject* root = Filling(&a_parent, "UIStageReset");
   root->SetActive(false);  // comes alive once its fields are set
-  // A strip at the bottom of the skills panel, leaving the rest of the panel to its screens.
-  SceneObject* frame = Centred(root, "Frame", {0.0f, 30.0f}, {900.0f, 470.0f});
+  // A low strip at the bottom of the skills panel: text on the left, the button on the right,
+  // so that the screens above keep most of the panel.
+  SceneObject* frame = Centred(root, "Frame", {0.0f, kStageResetStripGap}, {900.0f, kStageResetStripHeight});
   auto* frameRect = frame->GetComponent<engine::UiRect>();
   frameRect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
   frameRect->SetPivot({0.5f, 0.0f});
   AddImage(*frame, UiKit("frames/panel"));
-  SceneObject* title = Centred(frame, "Title", {0.0f, 175.0f}, {800.0f, 70.0f});
-  AddLabel(*title, "SID_STAGE_RESET", 50.0f, kGold, true);
-  SceneObject* hint = Centred(frame, "Hint", {0.0f, 75.0f}, {800.0f, 120.0f});
-  engine::Label* hintLabel = AddLabel(*hint, "SID_STAGE_RESET_HINT", 34.0f, kText);
-  SceneObject* reward = Centred(frame, "Reward", {0.0f, -30.0f}, {600.0f, 76.0f});
-  engine::Label* rewardLabel = AddLabel(*reward, "", 52.0f, kGold);
+  SceneObject* title = Centred(frame, "Title", {-190.0f, 70.0f}, {480.0f, 56.0f});
+  AddLabel(*title, "SID_STAGE_RESET", 42.0f, kGold, true);
+  SceneObject* hint = Centred(frame, "Hint", {-190.0f, 5.0f}, {480.0f, 70.0f});
+  engine::Label* hintLabel = AddLabel(*hint, "SID_STAGE_RESET_HINT", 26.0f, kText);
+  SceneObject* reward = Centred(frame, "Reward", {-190.0f, -65.0f}, {480.0f, 60.0f});
+  engine::Label* rewardLabel = AddLabel(*reward, "", 44.0f, kGold);
 
-  SceneObject* buttonObject = Centred(frame, "ResetButton", {0.0f, -145.0f}, {400.0f, 120.0f});
+  SceneObject* buttonObject = Centred(frame, "ResetButton", {250.0f, 0.0f}, {340.0f, 120.0f});
   AddImage(*buttonObject, UiKit("buttons/button_green"))->SetRaycastTarget(true);
   auto* button = buttonObject->AddComponent<engine::Button>();
   buttonObject->AddComponent<UIClickSound>();
   SceneObject* buttonText = Filling(buttonObject, "Text");
-  AddLabel(*buttonText, "SID_STAGE_RESET", 44.0f, kText, true);
+  AddLabel(*buttonText, "SID_STAGE_RESET", 40.0f, kText, true);
 
   SceneObject* lock = Filling(frame, "Lock");
   AddImage(*lock, nullptr, kShade)->SetRaycastTarget(true);
-  SceneObject* lockIcon = Centred(lock, "LockIcon", {0.0f, 40.0f}, {130.0f, 130.0f});
+  SceneObject* lockIcon = Centred(lock, "LockIcon", {-330.0f, 0.0f}, {110.0f, 110.0f});
   AddImage(*lockIcon, UiKit("marks/lock"));
-  SceneObject* lockText = Centred(lock, "LockText", {0.0f, -90.0f}, {800.0f, 80.0f});
-  AddLabel(*lockText, Constants::SID::PLAY_MORE_STAGES_TO_UNLOCK, 40.0f, kText, true);
+  SceneObject* lockText = Centred(lock, "LockText", {70.0f, 0.0f}, {640.0f, 80.0f});
+  AddLabel(*lockText, Constants::SID::PLAY_MORE_STAGES_TO_UNLOCK, 36.0f, kText, true);
 
   auto* panel = root->AddComponent<UIStageReset>();
   panel->m_resetButton = button;

@@ -19,6 +19,10 @@ class UIUnitHealth;
 
 UIStageCounter* BuildStageCounter(engine::SceneObject& a_parent, engine::Vec2 a_centre);
 UIStageResetButton* BuildStageResetButton(engine::SceneObject& a_parent, engine::Vec2 a_centre);
+// The stage-reset strip sits kStageResetStripGap above the bottom of its parent and is
+// kStageResetStripHeight tall: screens sharing the parent must leave that band free.
+inline constexpr float kStageResetStripHeight = 220.0f;
+inline constexpr float kStageResetStripGap = 20.0f;
 UIStageReset* BuildStageResetPanel(engine::SceneObject& a_parent);
 // A hidden bar a_height world units above the feet of the unit whose visual is a_visual.
 UIUnitHealth* AddUnitHealthBar(engine::SceneObject& a_visual, float a_height);
