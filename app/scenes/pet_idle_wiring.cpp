@@ -74,9 +74,10 @@ void WirePetAndIdleDrop(engine::SceneObject& a_modeRoot, game::UIMain& a_ui) {
 
   engine::SceneObject* safeArea = a_ui.m_safeArea.Get();
   if (!safeArea) return;
-  // The idle button at the top right of the battle, under every popup of the main screen.
+  // The idle button at the right of the battle, below the missions button in the corner so a
+  // click meant for one never lands on the other; under every popup of the main screen.
   if (engine::SceneObject* battle = safeArea->FindChild("BattleArea")) {
-    game::BuildIdleDropButton(*battle, 1080.0f - 24.0f - 176.0f, kUpperPanelBottom - kPanelsTop - 200.0f);
+    game::BuildIdleDropButton(*battle, 1080.0f - 24.0f - 176.0f, kUpperPanelBottom - kPanelsTop - 154.0f - 24.0f - 176.0f);
   }
   if (engine::SceneObject* panel = MenuPanel(a_ui, game::EMenuPanelTypes::PET)) {
     if (engine::SceneObject* content = panel->FindChild("Content")) game::BuildPetScreen(*content);
