@@ -58,7 +58,9 @@ void WireBattleDisplay(engine::SceneObject& a_modeRoot, game::UIMain& a_ui) {
 
   if (engine::SceneObject* battle = a_ui.SafeArea() ? a_ui.SafeArea()->FindChild("BattleArea") : nullptr) {
     game::BuildStageCounter(*battle, {110.0f, 250.0f});
-    game::BuildStageResetButton(*battle, {430.0f, 250.0f});
+    // The right edge is a column of buttons: missions in the corner, the idle drop under it,
+    // then the stage reset (centre offsets from the battle's centre).
+    game::BuildStageResetButton(*battle, {431.0f, -111.0f});
   }
   if (engine::SceneObject* skills = MenuPanel(a_ui, game::EMenuPanelTypes::SKILLS)) {
     engine::SceneObject* content = skills->FindChild("Content");
