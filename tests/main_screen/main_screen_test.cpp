@@ -235,7 +235,14 @@ TEST_P(MainScreenTest, EachMenuPanelOpensFromItsButton) {
       }
     }
   }
-  EXPECT_TRUE(engine::testing::ColorNear(PixelAt(At(540.0f, 1400.0f)), app::style::kBackdrop)) << "the battle area stays clear";
+  // The same frame with the open panel hidden: the battle area looks just the same.
+  m_renderer->Draw();
+  const engine::Color withPanel = PixelAt(At(540.0f, 1400.0f));
+  engine::SceneObject& open = *app::MenuPanel(*m_ui, cases[std::size(cases) - 1].type);
+  open.SetActive(false);
+  m_renderer->Draw();
+  EXPECT_TRUE(engine::testing::ColorNear(withPanel, PixelAt(At(540.0f, 1400.0f)))) << "the battle area stays clear";
+  open.SetActive(true);
 }
 
 TEST_P(MainScreenTest, SettingsOpenFromTheUpperPanelAndTheirTogglesWork) {
@@ -253,9 +260,14 @@ TEST_P(MainScreenTest, SettingsOpenFromTheUpperPanelAndTheirTogglesWork) {
   Shot("main_settings");
 
   const float keep = 1.0f - app::style::kDim.a;
-  const engine::Color backdrop = app::style::kBackdrop;
-  EXPECT_TRUE(engine::testing::ColorNear(PixelAt(At(540.0f, 1450.0f)),
-                                         {backdrop.r * keep, backdrop.g * keep, backdrop.b * keep, 1.0f}))
+  // Against the same frame drawn without the settings.
+  const engine::Color dimmed = PixelAt(At(540.0f, 1450.0f));
+  settings->Owner().SetActive(false);
+  m_renderer->Draw();
+  const engine::Color behind = PixelAt(At(540.0f, 1450.0f));
+  settings->Owner().SetActive(true);
+  m_renderer->Draw();
+  EXPECT_TRUE(engine::testing::ColorNear(dimmed, {behind.r * keep, behind.g * keep, behind.b * keep, 1.0f}))
       << "the screen behind is dimmed";
   EXPECT_GT(ShareOf(*window, app::style::kPaper, 0.04f), 0.4f) << "the window";
   EXPECT_GT(ShareOf(*window->FindChild("Title"), app::style::kInk, 0.1f), 0.03f) << "its title";
