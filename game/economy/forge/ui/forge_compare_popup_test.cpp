@@ -98,6 +98,7 @@ TEST_F(ForgeComparePopupTest, SidesSellButtonAndTitlesFollowThePair) {
   m_popup->Toggle(true, &odd, nullptr);
   EXPECT_THAT(log.Errors(), ::testing::Contains("NOT_A_KIND is not a valid equipment type"));
 
+  Frames(60);
   m_popup->m_closeButton->Click();
   Frames(60);
   EXPECT_FALSE(Shown(m_popup));

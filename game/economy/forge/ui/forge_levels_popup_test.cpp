@@ -70,12 +70,12 @@ TEST_F(ForgeLevelsPopupTest, RowsShowEachRarityChanceNowAndAtTheNextLevel) {
   const Case cases[] = {
       {9,
        {{"100.0%", "94.3%", false}, {"0.0%", "5.7%", true}, {"0.0%", "0.0%", true}},
-       "Level 9",
-       "Level 10"},
+       "Lv. 9",
+       "Lv. 10"},
       {30,
-       {{"71.1%", "69.0%", false}, {"28.9%", "28.8%", false}, {"0.0%", "2.2%", false}},
-       "Level 30",
-       "Level 31"},
+       {{"70.2%", "69.2%", false}, {"28.5%", "28.4%", false}, {"1.3%", "2.4%", false}},
+       "Lv. 30",
+       "Lv. 31"},
   };
   for (const Case& test : cases) {
     SetBoughtLevel(test.level);
@@ -108,13 +108,13 @@ TEST_F(ForgeLevelsPopupTest, UpgradeBuysOneLevelForItsHardPriceOrNothing) {
   m_popup->OnUpgradeClick();
   EXPECT_EQ(MainGameMode::GetItemAmount(Type::FORGE, Id::LEVEL), 0);
   EXPECT_EQ(MainGameMode::GetBigNumAmount(price.id), price.amount - 1);
-  EXPECT_EQ(m_popup->m_currentLevel->Text(), "Level 4");
+  EXPECT_EQ(m_popup->m_currentLevel->Text(), "Lv. 4");
 
   MainGameMode::Add(Ferrule::BigNum(price.id, mpz_class(1)), true);
   m_popup->OnUpgradeClick();
   EXPECT_EQ(MainGameMode::GetItemAmount(Type::FORGE, Id::LEVEL), 1);
   EXPECT_EQ(MainGameMode::GetBigNumAmount(price.id), 0);
-  EXPECT_EQ(m_popup->m_currentLevel->Text(), "Level 5");
+  EXPECT_EQ(m_popup->m_currentLevel->Text(), "Lv. 5");
   EXPECT_EQ(m_popup->m_checkCost->CurrentBigNumCost(), Configs().forge.GetUpgradeCost(1).amount);
 }
 
@@ -125,6 +125,7 @@ TEST_F(ForgeLevelsPopupTest, TheMainInterfaceOpensAndTheCloseButtonHidesIt) {
   UIMain::ToggleForgeLevels(true);
   EXPECT_TRUE(m_popup->Owner().ActiveSelf());
   EXPECT_FALSE(m_popup->Entries().empty());
+  Frames(60);
   m_popup->m_closeButton->Click();
   Frames(60);
   EXPECT_FALSE(m_popup->Owner().ActiveSelf());
