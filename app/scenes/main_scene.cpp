@@ -1,6 +1,7 @@
 #include "app/scenes/main_scene.h"
 
 #include "app/scenes/board_wiring.h"
+#include "app/scenes/forge_screen_wiring.h"
 #include "app/scenes/forge_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
@@ -67,6 +68,7 @@ void BuildMainScene() {
   game::UIMain* ui = BuildMainScreen();
   WireUpgradesAndBubbles(*ui);
   WireShopAndOffers(*ui);
+  WireForgeScreen(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
