@@ -2,6 +2,7 @@
 
 #include "app/scenes/auto_wiring.h"
 #include "app/scenes/board_wiring.h"
+#include "app/scenes/forge_screen_wiring.h"
 #include "app/scenes/forge_wiring.h"
 #include "app/scenes/battle_display_wiring.h"
 #include "app/scenes/main_screen.h"
@@ -71,6 +72,7 @@ void BuildMainScene() {
   game::UIMain* ui = BuildMainScreen();
   WireUpgradesAndBubbles(*ui);
   WireShopAndOffers(*ui);
+  WireForgeScreen(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
