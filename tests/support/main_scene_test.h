@@ -129,4 +129,10 @@ class MainSceneSizesTest : public MainSceneTest, public ::testing::WithParamInte
   MainSceneSizesTest() : MainSceneTest(GetParam()) {}
 };
 
+// The suites of the program's own start: at its own screen, through the loading scene.
+class ProgramStartTest : public MainSceneTest {
+ protected:
+  ProgramStartTest() { Options().throughLoadingScene = true; }
+};
+
 }  // namespace app::testing
