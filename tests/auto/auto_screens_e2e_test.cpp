@@ -126,6 +126,21 @@ TEST_P(AutoScreensE2ETest, SwitchesPopupsAndTheFeaturesAtWork) {
   }
 }
 
+TEST_P(AutoScreensE2ETest, TheAutomaticPetUsesEachReadySkillOfTheScenesPet) {
+  StartMainScene();
+  namespace Type = game::Constants::Item::Type;
+  namespace Id = game::Constants::Item::Id;
+  game::MainGameMode::Add(Ferrule::Item(Type::PET, Id::MAIN, 1), true);
+  ASSERT_EQ(game::MainGameMode::GetItemAmount(Type::PET_SKILL_COOLDOWN, "0"), 0) << "skill 0 is ready at level 1";
+  RunFor(2.0);
+  EXPECT_EQ(game::MainGameMode::GetItemAmount(Type::PET_SKILL, "0"), 0) << "unused while the automatic pet is not owned";
+
+  game::MainGameMode::Add(Ferrule::Item(Type::AUTO_PET, Id::MAIN, 600), true);
+  RunFor(2.0);
+  EXPECT_EQ(game::MainGameMode::GetItemAmount(Type::PET_SKILL, "0"), 1) << "its effect runs";
+  EXPECT_GT(game::MainGameMode::GetItemAmount(Type::PET_SKILL_COOLDOWN, "0"), 0) << "and it cools down";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, AutoScreensE2ETest, ::testing::ValuesIn(app::testing::SupportedScreens()), app::testing::ScreenName);
 
 }  // namespace
