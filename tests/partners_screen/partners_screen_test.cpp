@@ -93,7 +93,7 @@ TEST_P(PartnersScreenTest, TheWindowOpensOnRareAndItsTabsCardsAndButtonsWork) {
   game::MainGameMode::Add(Ferrule::BigNum("PARTNER_1", mpz_class(100)), true);
   RunFor(0.5);
   EXPECT_EQ(Buttons().m_upgradeButtonText->Text(), "Rank up") << "the upgrade that reaches a star";
-  EXPECT_EQ(Buttons().m_upItemCost->Text(), "<sprite name=BIGNUM_PARTNER_1>20");
+  EXPECT_EQ(Buttons().m_upItemCost->m_costText->Text(), "<sprite name=BIGNUM_PARTNER_1>20");
   Shot("partners_common");
   Click(Buttons().m_upgradeButton.Get());
   EXPECT_EQ(game::MainGameMode::GetBigNumAmount("PARTNER_1"), 80) << "the try is paid, whatever the roll";
