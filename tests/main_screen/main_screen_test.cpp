@@ -12,6 +12,7 @@
 #include "app/scenes/main_screen.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
+#include "framework/missions/missions_controller.h"
 #include "framework/ui/ui_popup_message.h"
 #include "framework/ui/ui_popups.h"
 #include "framework/vfx/ui_res_vfx_async.h"
@@ -190,6 +191,20 @@ TEST_P(MainScreenTest, TheMissionsPanelOpensWithARowPerMissionAndClosesAgain) {
 
   Click(panel->m_closeButton.Get());
   EXPECT_FALSE(panel->Owner().ActiveSelf());
+}
+
+TEST_P(MainScreenTest, TheMissionsButtonShowsItsBadgeOnceAMissionIsComplete) {
+  StartMainScene();
+  const game::UIMissionsButton* button = m_ui->Owner().GetComponentInChildren<game::UIMissionsButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(BadgeShown(button->Owner())) << "no mission is complete at the start";
+  Ferrule::MissionsController* missions = game::MainGameMode::Live()->MissionsBase();
+  ASSERT_NE(missions, nullptr);
+  ASSERT_FALSE(missions->GetActiveMissions()->empty());
+  const Ferrule::MissionData& first = *missions->GetActiveMissions()->front();
+  missions->UpdateMissionProgress(first.id, first.progress.y, true);
+  EXPECT_TRUE(BadgeShown(button->Owner())) << "the first mission reached its target";
+  Shot("main_missions_badge");
 }
 
 TEST_P(MainScreenTest, TheBoostButtonsOpenTheirPopupsOverTheBattleAndTheLevelShows) {

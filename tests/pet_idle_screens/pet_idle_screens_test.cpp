@@ -12,9 +12,12 @@
 #include "app/scenes/main_screen.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
+#include "framework/pool/object_pool.h"
+#include "framework/pool/pool_object.h"
 #include "framework/ui/ui_popup_message.h"
 #include "framework/ui/ui_popups.h"
 #include "framework/vfx/ui_res_vfx_async.h"
+#include "game/battle/units/health.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
@@ -26,7 +29,10 @@
 #include "game/core/ui/shell/ui_main.h"
 #include "game/core/ui/shell/ui_main_upper_panel.h"
 #include "game/core/ui/widgets/ui_item_count.h"
+#include "game/economy/shop/ui_shop_entry_bundle.h"
 #include "game/progression/idle/ui/ui_idle_drop.h"
+#include "game/progression/pet/pet_controller.h"
+#include "game/progression/pet/pet_explosion.h"
 #include "game/progression/pet/ui/ui_pet.h"
 #include "game/progression/pet/ui/ui_pet_active_effect.h"
 #include "game/progression/pet/ui/ui_pet_active_effects.h"
@@ -115,12 +121,21 @@ TEST_P(PetIdleScreensTest, TheIdleDropOpensFromItsButtonAndCollects) {
   engine::SceneObject* button = m_ui->m_safeArea->FindChild("BattleArea/IdleDropButton/Button");
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(button->FindChild("Lock")->ActiveSelf()) << "unlocked at stage 41";
+  EXPECT_TRUE(BadgeShown(*button)) << "a collection waits";
+  Shot("idle_drop_button_badge");
   Click(button->GetComponent<engine::Button>());
   RunFor(1.2);
   const game::UIIdleDrop* window = m_ui->m_idleDrop.As<game::UIIdleDrop>();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->Owner().ActiveInHierarchy());
   Shot("idle_drop");
+  const auto* offer = window->m_shopEntryBundle.As<game::UIShopEntryBundle>();
+  ASSERT_NE(offer, nullptr) << "the idle bundle's offer sits under the window";
+  ASSERT_TRUE(offer->m_data);
+  EXPECT_EQ(offer->m_data->id, game::Constants::InApps::AFK_BUNDLE);
+  EXPECT_TRUE(offer->Owner().ActiveInHierarchy());
+  EXPECT_LT(ScreenRect(offer->Owner()).y + ScreenRect(offer->Owner()).height, ScreenRect(*window->m_title->Owner().Parent()).y + 1.0f)
+      << "below the window, not over its buttons";
   EXPECT_THAT(window->m_title->Text(), ::testing::StartsWith("Idle rewards 03h 00m ")) << "the first run's hour and two";
   EXPECT_EQ(window->m_stageReward->Text(), "+18 stages");
   ASSERT_EQ(window->m_entries.size(), 3u);
@@ -134,6 +149,31 @@ TEST_P(PetIdleScreensTest, TheIdleDropOpensFromItsButtonAndCollects) {
   EXPECT_EQ(game::MainGameMode::GetItemAmount(Type::STAGE, Id::COMMON), 58);
   RunFor(0.3);
   Shot("idle_drop_collected");
+  EXPECT_FALSE(BadgeShown(*button)) << "none waits right after collecting";
+}
+
+TEST_P(PetIdleScreensTest, TheExplosionSkillBlastsFromThePoolOfTheScene) {
+  StartMainScene();
+  ASSERT_TRUE(Ferrule::TheObjectPool::Has(game::PetController::EXPLOSION_POOL_TAG)) << "the pet's begin play pooled it";
+  auto* pet = dynamic_cast<game::PetController*>(game::MainGameMode::Live()->Pet());
+  ASSERT_NE(pet, nullptr);
+  Own(Type::PET, Id::MAIN, 10);
+  ASSERT_THAT(pet->GetReadyToUseSkills(), ::testing::Contains("2")) << "unlocked at level 10";
+  const auto blasts = [] {
+    int shown = 0;
+    for (const game::DeltaHealth* damage : engine::FindObjectsOfType<game::DeltaHealth>()) {
+      const Ferrule::PoolObject* pooled = damage->Owner().GetComponent<Ferrule::PoolObject>();
+      if (pooled && pooled->lifetime == game::PET_EXPLOSION_SECONDS) ++shown;
+    }
+    return shown;
+  };
+  EXPECT_EQ(blasts(), 0);
+  pet->UseSkill("2");
+  Frame();
+  EXPECT_EQ(blasts(), 1) << "one blast over the battlefield";
+  Shot("pet_explosion");
+  RunFor(1.0);
+  EXPECT_EQ(blasts(), 0) << "and back in its pool";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PetIdleScreensTest, ::testing::ValuesIn(app::testing::SupportedScreens()), app::testing::ScreenName);

@@ -11,6 +11,7 @@
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/menu/ui_menu_button.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/progression/bubbles/ui_notification_bubble.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/ui/ui_rect.h"
 #include "publisher/playtime/playtime_data_saver.h"
@@ -174,6 +175,13 @@ engine::Vec2 MainSceneTest::At(float a_x, float a_y) const {
 
 game::UIMenuButton* MainSceneTest::MenuButton(game::EMenuPanelTypes a_type) const {
   return m_ui->m_menu->GetMenuButtonByType(a_type);
+}
+
+bool MainSceneTest::BadgeShown(const engine::SceneObject& a_button) {
+  for (const engine::SceneObject* child : a_button.Children()) {
+    if (child->GetComponent<game::UINotificationBubble>() && child->ActiveSelf()) return true;
+  }
+  return false;
 }
 
 }  // namespace app::testing

@@ -95,6 +95,8 @@ class MainSceneTest : public ::testing::Test {
   // A point of the 1080x1920 reference canvas on the screen.
   engine::Vec2 At(float a_x, float a_y) const;
   game::UIMenuButton* MenuButton(game::EMenuPanelTypes a_type) const;
+  // Whether the badge of one of a button's notification bubbles shows.
+  static bool BadgeShown(const engine::SceneObject& a_button);
 
   const int m_width;
   const int m_height;

@@ -36,7 +36,6 @@
 #include "platform/engine/ui/ui_rect.h"
 
 #include "app/scenes/upgrades_wiring.h"
-#include "game/progression/bubbles/ui_notification_bubble.h"
 #include "game/progression/upgrades/ui_artifacts.h"
 #include "game/progression/upgrades/ui_reset_upgrades.h"
 #include "game/progression/upgrades/ui_upgrade_entry.h"
@@ -60,14 +59,6 @@ namespace Type = game::Constants::Item::Type;
 game::UIUpgradesAndArtifacts* Window(const UIMain& a_ui) {
   const engine::SceneObject* panel = app::MenuPanel(a_ui, EMenuPanelTypes::SKILLS);
   return panel ? panel->GetComponentInChildren<game::UIUpgradesAndArtifacts>(true) : nullptr;
-}
-
-// Whether the badge of a button's bubbles shows.
-bool BadgeShown(const engine::SceneObject& a_button) {
-  for (const engine::SceneObject* child : a_button.Children()) {
-    if (child->GetComponent<game::UINotificationBubble>() && child->ActiveSelf()) return true;
-  }
-  return false;
 }
 
 TEST_P(UpgradesScreensTest, TheSkillsPanelListsTheUpgradesAndBuysALevel) {
