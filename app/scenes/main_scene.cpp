@@ -3,6 +3,7 @@
 #include "app/scenes/board_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
+#include "app/scenes/raids_wiring.h"
 #include "app/scenes/shop_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/upgrades_wiring.h"
@@ -64,6 +65,7 @@ void BuildMainScene() {
   game::UIMain* ui = BuildMainScreen();
   WireUpgradesAndBubbles(*ui);
   WireShopAndOffers(*ui);
+  WireRaidsAndWasp(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
