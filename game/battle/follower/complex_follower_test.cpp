@@ -85,7 +85,11 @@ TEST_F(ComplexFollowerTest, FollowsEachCurveAtItsSpeedAndReplansWithoutAKink) {
   m_follower->m_spawnMoveSpeed = 1000.0f;
   Start({10.0f, 5.0f, 0.0f});
   ASSERT_TRUE(Land());
+  // From the first re-planning on, each curve gets a whole tick.
+  const engine::Vec3 first = m_follower->CurveSamples().front();
+  for (int i = 0; i < 120 && m_follower->CurveSamples().front() == first; ++i) Frame();
   const engine::Vec3 begin = m_follower->CurveSamples().front();
+  ASSERT_NE(begin, first);
   for (int i = 0; i < 30; ++i) Frame();  // half a second, before the next tick
   ASSERT_EQ(m_follower->CurveSamples().front(), begin) << "still the same curve";
   const float expected = std::min(0.5f, m_follower->TotalCurveLength());
