@@ -113,6 +113,7 @@ UIRaid* BuildRaidPanel(engine::SceneObject& a_parent) {
 UIRaidButton* BuildRaidButton(engine::SceneObject& a_parent, float a_x, float a_y) {
   engine::Button* button = PictureButton(a_parent, "RaidButton", Kit("menu/raids"), a_x, a_y, 140.0f, 140.0f);
   engine::SceneObject& object = button->Owner();
+  object.SetActive(false);  // the button sets itself up when enabled, with its parts in place
   engine::SceneObject* lock = Child(object, "Lock", 0.0f, 0.0f, 140.0f, 140.0f);
   Picture(*lock, Kit("marks/lock"));
   engine::SceneObject* stage = Child(*lock, "Stage", -30.0f, -44.0f, 200.0f, 44.0f);
@@ -120,6 +121,7 @@ UIRaidButton* BuildRaidButton(engine::SceneObject& a_parent, float a_x, float a_
   raid->m_lockObject = lock;
   raid->m_stageText = Text(*stage, "Text", "", 26.0f, kPaper);
   raid->m_lockUnlockScale = {0.9f, 1.0f};
+  object.SetActive(true);
   return raid;
 }
 
