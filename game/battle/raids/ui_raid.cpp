@@ -54,9 +54,16 @@ void UIRaid::OnEnable() {
   }
   RefreshInRaidState();
   if (UIShopEntryBundle* bundle = m_shopEntryBundle.Get()) {
-    const OrvaneConfigs* configs = OrvaneConfigs::I();
-    const std::shared_ptr<ShopEntryData> row = configs ? configs->shop.Get(Constants::InApps::RAID_BUNDLE) : nullptr;
-    bundle->BeginPlay(row.get());
+    // A shop entry is begun once (each begin adds its reward rows again); later showings
+    // only redraw it.
+    if (m_bundleBegun) {
+      bundle->Refresh();
+    } else {
+      m_bundleBegun = true;
+      const OrvaneConfigs* configs = OrvaneConfigs::I();
+      const std::shared_ptr<ShopEntryData> row = configs ? configs->shop.Get(Constants::InApps::RAID_BUNDLE) : nullptr;
+      bundle->BeginPlay(row.get());
+    }
   }
 }
 

@@ -74,6 +74,7 @@ class UIRaid : public engine::Component, public IToggleScreen {
   std::vector<engine::Ref<UIRaidEntry>> m_entries;
   bool m_subscribed = false;
   bool m_buttonsHooked = false;
+  bool m_bundleBegun = false;
 };
 
 }  // namespace game

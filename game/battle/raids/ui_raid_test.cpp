@@ -22,6 +22,7 @@
 #include "game/core/ui/shell/ui_main.h"
 #include "game/core/ui/shell/ui_templates.h"
 #include "game/economy/shop/ui/shop_templates.h"
+#include "game/economy/shop/ui_shop_entry_bundle.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/ui/label.h"
 
@@ -105,9 +106,16 @@ TEST_F(UIRaidTest, ListsEveryRaidOnceAtLevelOneWithNoLevelButtons) {
   EXPECT_FALSE(Shown(m_raid->m_raidInProgressObject.Get()));
   EXPECT_EQ(m_raid->m_hint->Text().find("{0}"), std::string::npos) << "the hint's argument is filled";
 
+  ASSERT_NE(m_raid->m_shopEntryBundle.Get(), nullptr);
+  ASSERT_TRUE(m_raid->m_shopEntryBundle->m_data.has_value());
+  EXPECT_EQ(m_raid->m_shopEntryBundle->m_data->id, Constants::InApps::RAID_BUNDLE);
+  const std::size_t rewardRows = m_raid->m_shopEntryBundle->m_rewardParent->ChildCount();
+  EXPECT_GT(rewardRows, 0u);
+
   UIMain::ToggleRaid(false);
   UIMain::ToggleRaid(true);
   EXPECT_EQ(m_raid->Entries().size(), ids.size()) << "entries are kept, not made again";
+  EXPECT_EQ(m_raid->m_shopEntryBundle->m_rewardParent->ChildCount(), rewardRows) << "the bundle's rows are not added again";
 }
 
 TEST_F(UIRaidTest, TheLevelSelectorReachesFromZeroToTheBestLevelAndIsKeptOnReopening) {
