@@ -53,6 +53,7 @@ class WaspEventTest : public testing::MainUiTest {
     MainUiTest::SetUp();
     ASSERT_NE(StartPlaying(), nullptr);
     BuildMainUI();
+    SetItem(Type::HINT, "0", 0);  // a new player starts in the first tutorial; this one is past it
     m_wasp = MakeWasp();
   }
 
