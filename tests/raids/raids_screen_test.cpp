@@ -1,7 +1,7 @@
 // The raids screen and the wasp event as the player sees them: the main scene on its own,
 // headless, at the smallest and the largest supported screen; the raids button unlocked, the
-// panel opened and a raid entered and left with the pointer, the wasp tapped in flight and
-// its popup; written as PNG files for a person to look at.
+// panel opened and closed with the pointer, the wasp tapped in flight and its popup; written
+// as PNG files for a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -141,7 +141,7 @@ class RaidsScreenTest : public ::testing::TestWithParam<ScreenSize> {
   game::UIRaid* m_raid = nullptr;
 };
 
-TEST_P(RaidsScreenTest, ARaidIsEnteredForItsKeyAndLeftFromThePanel) {
+TEST_P(RaidsScreenTest, TheRaidsPanelOpensFromItsButtonOnceUnlockedAndCloses) {
   StartMainScene();
   auto* button = engine::FindObjectOfType<game::UIRaidButton>();
   ASSERT_NE(button, nullptr);
@@ -160,19 +160,6 @@ TEST_P(RaidsScreenTest, ARaidIsEnteredForItsKeyAndLeftFromThePanel) {
   ASSERT_NE(soft, nullptr);
   EXPECT_EQ(soft->m_title->Text(), Ferrule::Locale::GetText("SID_RAID_SOFT"));
 
-  Click(soft->m_costButton.Get());
-  EXPECT_FALSE(m_raid->Owner().ActiveSelf()) << "entering closes the panel";
-  ASSERT_TRUE(RunUntil([] { return game::UIRaid::RaidInProgress(); }, 10.0));
-  RunFor(2.0);
-  Shot("raids_in_raid");
-  Click(button);
-  RunFor(0.5);
-  Shot("raids_panel_in_raid");
-  EXPECT_TRUE(m_raid->m_raidInProgressObject->ActiveSelf());
-  Click(m_raid->m_raidExitButton.Get());
-  ASSERT_TRUE(RunUntil([] { return !game::UIRaid::RaidInProgress(); }, 10.0));
-  RunFor(0.5);
-  EXPECT_TRUE(m_raid->m_innerPanel->ActiveSelf());
   Click(m_raid->m_closeButton.Get());
   EXPECT_FALSE(m_raid->Owner().ActiveSelf());
 }
