@@ -1,10 +1,16 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/auto_wiring.h"
 #include "app/scenes/board_wiring.h"
+#include "app/scenes/forge_screen_wiring.h"
+#include "app/scenes/forge_wiring.h"
+#include "app/scenes/battle_display_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
 #include "app/scenes/raids_wiring.h"
 #include "app/scenes/shop_wiring.h"
+#include "app/scenes/pet_idle_wiring.h"
+#include "app/scenes/squad_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
@@ -17,6 +23,8 @@
 #include "game/core/launch/locale_initializer.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/progression/leaderboard/leaderboard_controller.h"
+#include "game/progression/missions/orvane_missions_controller.h"
 #include "game/economy/boosts/boosts_controller.h"
 #include "game/progression/player/player_controller.h"
 #include "game/progression/rewards/daily_reward_controller.h"
@@ -65,6 +73,7 @@ void BuildMainScene() {
   game::UIMain* ui = BuildMainScreen();
   WireUpgradesAndBubbles(*ui);
   WireShopAndOffers(*ui);
+  WireForgeScreen(*ui);
   WireRaidsAndWasp(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
@@ -75,6 +84,8 @@ void BuildMainScene() {
     initializer->m_locale = locale;
     mode->m_localeInitializer = initializer;
     mode->m_ui = game::InterfaceRef<game::IMainUI>(ui);
+    engine::SceneObject::Create("Missions", &a_root)->AddComponent<game::OrvaneMissionsController>();
+    engine::SceneObject::Create("Leaderboard", &a_root)->AddComponent<game::LeaderboardController>();
 
     // The calendar rewards sit on the mode's own object; the other controllers are children.
     a_root.AddComponent<game::DailyRewardController>();
@@ -84,8 +95,13 @@ void BuildMainScene() {
     playerController->m_playerStartPosition = engine::SceneObject::Create("PlayerStartPosition", player);
     engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
     game::BuildBattleObjects(a_root);
+    WireSquad(a_root);
     WirePartners(a_root, *ui);
     WireBoard(a_root, *ui);
+    BuildForge(a_root);
+    WirePetAndIdleDrop(a_root, *ui);
+    WireBattleDisplay(a_root, *ui);
+    WireAutomatic(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
