@@ -3,6 +3,7 @@
 #include "app/scenes/auto_wiring.h"
 #include "app/scenes/board_wiring.h"
 #include "app/scenes/forge_screen_wiring.h"
+#include "app/scenes/follower_wiring.h"
 #include "app/scenes/forge_wiring.h"
 #include "app/scenes/battle_display_wiring.h"
 #include "app/scenes/main_screen.h"
@@ -100,6 +101,7 @@ void BuildMainScene() {
     WireBoard(a_root, *ui);
     BuildForge(a_root);
     WirePetAndIdleDrop(a_root, *ui);
+    WirePetFollower(a_root);
     WireBattleDisplay(a_root, *ui);
     WireAutomatic(a_root, *ui);
   });

@@ -5,6 +5,7 @@
 #include "game/battle/raids/ui/raid_templates.h"
 #include "game/battle/raids/ui_raid.h"
 #include "game/battle/wasp/ui/wasp_templates.h"
+#include "game/battle/wasp/ui_qte.h"
 #include "game/battle/wasp/ui_qte_wasp_popup.h"
 #include "game/core/interfaces/interface_ref.h"
 #include "game/core/ui/shell/ui_main.h"
@@ -13,8 +14,13 @@
 namespace app {
 namespace {
 
-constexpr float kRaidButtonX = 24.0f;
-constexpr float kRaidButtonY = kUpperPanelBottom - 180.0f;
+// The raids button closes the column down the battle's left edge (level, boosts, special
+// boost), 20 reference pixels above the menu panels: the right edge is full.
+constexpr float kRaidButtonX = 35.0f;
+constexpr float kRaidButtonY = 20.0f;
+// The wasp crosses the lower part of the battle, under the counters at its top.
+constexpr float kWaspBottom = kPanelsTop + 80.0f;
+constexpr float kWaspTop = kUpperPanelBottom - 260.0f;
 
 }  // namespace
 
@@ -22,9 +28,12 @@ void WireRaidsAndWasp(game::UIMain& a_ui) {
   game::RaidTemplates::Register();
   engine::SceneObject* safeArea = a_ui.SafeArea();
   if (!safeArea) return;
-  // The wasp flies below the raids button, over the battle.
-  game::BuildWaspSpawner(*safeArea, kPanelsTop + 60.0f, kRaidButtonY - 40.0f);
-  game::BuildRaidButton(*safeArea, kRaidButtonX, kRaidButtonY);
+  // The button and the wasp stay under every panel and popup of the main screen, like the
+  // battle's other buttons.
+  engine::SceneObject* battle = safeArea->FindChild("BattleArea");
+  if (battle) game::BuildRaidButton(*battle, kRaidButtonX, kRaidButtonY);
+  game::UIQTE* wasp = game::BuildWaspSpawner(*safeArea, kWaspBottom, kWaspTop);
+  if (battle && wasp) wasp->Owner().SetSiblingIndex(battle->SiblingIndex() + 1);
   a_ui.m_raid = game::InterfaceRef<game::IToggleScreen>(game::BuildRaidPanel(*safeArea));
   a_ui.m_qteWaspPopup = game::InterfaceRef<game::IItemPopup>(game::BuildWaspPopup(*safeArea));
   // Messages of the panels must show above them.

@@ -5,8 +5,8 @@
 // moving, so the path never kinks. The tick interval is also the planned time of a curve.
 //
 // Rules callers rely on:
-// - Without a target nothing moves and no curve is built; set Target every tick if the
-//   followed object changes.
+// - Without a target nothing moves and no curve is built; set Target (or SetTarget, as the
+//   pet does through IWanderingFollower) every tick if the followed object changes.
 // - Negative speeds and heights count as 0; the curve radius is at least 0.01, the control
 //   points and the samples at least 2 each.
 // - Disabling stops the re-planning; enabling again starts a new drop-in.
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/ticking/with_ticking_coroutine.h"
+#include "game/core/interfaces/battle_interfaces.h"
 #include "platform/engine/core/math.h"
 #include "platform/engine/core/ref.h"
 
@@ -24,7 +25,7 @@ class Transform;
 
 namespace game {
 
-class ComplexFollower : public Ferrule::WithTickingCoroutine {
+class ComplexFollower : public Ferrule::WithTickingCoroutine, public IWanderingFollower {
  public:
   // An area from its lower-left corner and size.
   struct Area {
@@ -44,6 +45,9 @@ class ComplexFollower : public Ferrule::WithTickingCoroutine {
   std::int32_t m_curveSamples = 24;
   float m_tangentStrength = 0.35f;
   engine::Ref<engine::SceneObject> Target;
+
+  // IWanderingFollower.
+  void SetTarget(const engine::Ref<engine::SceneObject>& a_target) override { Target = a_target; }
 
   bool IsEntering() const { return m_isEntering; }
   bool HasStarted() const { return m_hasStarted; }

@@ -14,6 +14,8 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/label.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/scroll_view.h"
 #include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/ui_rect.h"
@@ -26,9 +28,29 @@ using namespace shop_ui;
 constexpr engine::Vec2 kEntry{1000.0f, 330.0f};
 constexpr float kPanelWidth = 1040.0f;
 constexpr float kPanelHeight = 1640.0f;
+// Heights in the panel, up from its bottom: the bundle offer, then the window of raids.
+constexpr float kBundleBottom = 30.0f;
+constexpr float kBundleGap = 20.0f;
+constexpr float kListBottom = 360.0f;
+constexpr float kListTop = kPanelHeight - 250.0f;
+constexpr float kButtonSize = 150.0f;
+constexpr engine::Color kLockShade{0.55f, 0.55f, 0.6f, 0.92f};
 
 engine::Label* ButtonLabel(engine::Button* a_button, const std::string& a_text, float a_size, bool a_sid = false) {
   return Text(a_button->Owner(), "Text", a_text, a_size, engine::Color::White(), a_sid);
+}
+
+// The raid bundle grants six rewards; the shop's single column holds two, so here they are
+// laid out three to a row.
+void FitRewardsInRows(engine::SceneObject& a_bundle) {
+  engine::SceneObject* rewards = a_bundle.FindChild("Rewards");
+  if (!rewards) return;
+  if (engine::VerticalLayout* column = rewards->GetComponent<engine::VerticalLayout>()) engine::Destroy(column, true);
+  engine::GridLayout* grid = rewards->AddComponent<engine::GridLayout>();
+  grid->SetCellSize({150.0f, 46.0f});
+  grid->SetSpacing({0.0f, 8.0f});
+  grid->SetConstraint(engine::GridLayout::Constraint::FixedColumns, 3);
+  grid->SetAlignment(engine::ChildAlignment::MiddleLeft);
 }
 
 void BuildEntry(engine::SceneObject& a_root) {
@@ -86,15 +108,34 @@ UIRaid* BuildRaidPanel(engine::SceneObject& a_parent) {
   engine::SceneObject* hint = Child(*frame, "Hint", 40.0f, kPanelHeight - 230.0f, kPanelWidth - 80.0f, 100.0f);
   raid->m_hint = Text(*hint, "Text", "", 30.0f, kInk);
 
-  engine::SceneObject* inner = Child(*frame, "Inner", 20.0f, 380.0f, kPanelWidth - 40.0f, kPanelHeight - 620.0f);
-  engine::VerticalLayout* column = inner->AddComponent<engine::VerticalLayout>();
+  // The raids scroll in their own window between the hint and the bundle: five of them are
+  // taller than the panel.
+  engine::SceneObject* inner = Child(*frame, "Inner", 20.0f, kListBottom, kPanelWidth - 40.0f, kListTop - kListBottom);
+  engine::SceneObject* viewport = engine::SceneObject::Create("Viewport", inner);
+  engine::UiRect* viewportRect = Fill(*viewport);
+  viewport->AddComponent<engine::RectMask>();  // raids scrolled out of the window are not drawn
+  viewport->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());  // drags between entries scroll too
+  engine::SceneObject* list = engine::SceneObject::Create("List", viewport);
+  engine::UiRect* listRect = Rect(*list);
+  listRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  listRect->SetPivot({0.5f, 1.0f});
+  listRect->SetSizeOffset({0.0f, kListTop - kListBottom});
+  listRect->SetAnchoredPosition({0.0f, 0.0f});
+  engine::VerticalLayout* column = list->AddComponent<engine::VerticalLayout>();
   column->SetSpacing(12.0f);
   column->SetAlignment(engine::ChildAlignment::UpperCenter);
+  column->SetControlChildSize(false, true);
+  list->AddComponent<engine::SizeFitter>()->SetFit(engine::SizeFitter::Fit::Unconstrained, engine::SizeFitter::Fit::Preferred);
+  engine::ScrollView* scroll = viewport->AddComponent<engine::ScrollView>();
+  scroll->SetContent(listRect);
+  scroll->SetViewport(viewportRect);
+  scroll->SetAxes(false, true);
+  scroll->SetMovement(engine::ScrollView::Movement::Clamped);
   raid->m_innerPanel = inner;
-  raid->m_entryParent = inner;
+  raid->m_entryParent = list;
   raid->m_entryPrefab = RaidTemplates::ENTRY;
 
-  engine::SceneObject* progress = Child(*frame, "InProgress", 40.0f, 380.0f, kPanelWidth - 80.0f, kPanelHeight - 620.0f);
+  engine::SceneObject* progress = Child(*frame, "InProgress", 40.0f, kListBottom, kPanelWidth - 80.0f, kListTop - kListBottom);
   engine::SceneObject* progressText = Child(*progress, "Text", 0.0f, 500.0f, kPanelWidth - 80.0f, 120.0f);
   Text(*progressText, "Text", "SID_RAID_IN_PROGRESS", 44.0f, kInk, true);
   raid->m_raidExitButton =
@@ -104,22 +145,31 @@ UIRaid* BuildRaidPanel(engine::SceneObject& a_parent) {
   raid->m_raidInProgressObject = progress;
 
   if (engine::SceneObject* bundle = engine::Templates::Instantiate(ShopTemplates::ENTRY_BUNDLE, frame)) {
-    Place(*bundle, 20.0f, 40.0f, 1000.0f, 300.0f);
+    Place(*bundle, 20.0f, kBundleBottom, 1000.0f, kListBottom - kBundleGap - kBundleBottom);
+    FitRewardsInRows(*bundle);
     raid->m_shopEntryBundle = bundle->GetComponent<UIShopEntryBundle>();
   }
   return raid;
 }
 
 UIRaidButton* BuildRaidButton(engine::SceneObject& a_parent, float a_x, float a_y) {
-  engine::Button* button = PictureButton(a_parent, "RaidButton", Kit("menu/raids"), a_x, a_y, 140.0f, 140.0f);
+  engine::Button* button = PictureButton(a_parent, "RaidButton", Kit("buttons/button_square_green"), a_x, a_y, kButtonSize, kButtonSize);
   engine::SceneObject& object = button->Owner();
   object.SetActive(false);  // the button sets itself up when enabled, with its parts in place
-  engine::SceneObject* lock = Child(object, "Lock", 0.0f, 0.0f, 140.0f, 140.0f);
-  Picture(*lock, Kit("marks/lock"));
-  engine::SceneObject* stage = Child(*lock, "Stage", -30.0f, -44.0f, 200.0f, 44.0f);
+  // The caption stands clear of the button's darker lower rim.
+  engine::SceneObject* icon = Child(object, "Icon", 33.0f, 58.0f, kButtonSize - 66.0f, kButtonSize - 66.0f);
+  Picture(*icon, Kit("menu/raids"));
+  engine::SceneObject* caption = Child(object, "Caption", 0.0f, 16.0f, kButtonSize, 42.0f);
+  Text(*caption, "Text", "SID_RAIDS_TITLE", 30.0f, kInk, true);
+  // Locked: a grey cover with the lock and, over it, the stage that unlocks the raids.
+  engine::SceneObject* lock = Child(object, "Lock", 0.0f, 0.0f, kButtonSize, kButtonSize);
+  Picture(*lock, Kit("buttons/button_square_grey"))->SetColor(kLockShade);
+  engine::SceneObject* lockIcon = Child(*lock, "LockIcon", 40.0f, 58.0f, kButtonSize - 80.0f, kButtonSize - 80.0f);
+  Picture(*lockIcon, Kit("marks/lock"));
+  engine::SceneObject* stage = Child(*lock, "Stage", 0.0f, 16.0f, kButtonSize, 42.0f);
   UIRaidButton* raid = object.AddComponent<UIRaidButton>();
   raid->m_lockObject = lock;
-  raid->m_stageText = Text(*stage, "Text", "", 26.0f, kPaper);
+  raid->m_stageText = Text(*stage, "Text", "", 25.0f, kPaper);
   raid->m_lockUnlockScale = {0.9f, 1.0f};
   object.SetActive(true);
   return raid;
