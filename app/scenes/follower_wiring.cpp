@@ -9,9 +9,9 @@
 namespace app {
 namespace {
 
-// World units around the followed unit: a box to its left, from just under the line the
-// units walk on to a little above it, clear of the squad and of the enemies ahead.
-constexpr game::ComplexFollower::Area kPetArea{-2.8f, -1.2f, 1.4f, 1.6f};
+// World units around the followed unit: a box on its left, from a little below it to a
+// little above, beside the squad and clear of the enemies ahead.
+constexpr game::ComplexFollower::Area kPetArea{-2.0f, -0.8f, 1.0f, 1.6f};
 constexpr float kPetSpeed = 0.8f;
 constexpr float kPetCurveRadius = 0.9f;
 
