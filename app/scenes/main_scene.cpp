@@ -3,10 +3,12 @@
 #include "app/scenes/auto_wiring.h"
 #include "app/scenes/board_wiring.h"
 #include "app/scenes/forge_screen_wiring.h"
+#include "app/scenes/follower_wiring.h"
 #include "app/scenes/forge_wiring.h"
 #include "app/scenes/battle_display_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
+#include "app/scenes/raids_wiring.h"
 #include "app/scenes/shop_wiring.h"
 #include "app/scenes/pet_idle_wiring.h"
 #include "app/scenes/squad_wiring.h"
@@ -73,6 +75,7 @@ void BuildMainScene() {
   WireUpgradesAndBubbles(*ui);
   WireShopAndOffers(*ui);
   WireForgeScreen(*ui);
+  WireRaidsAndWasp(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
@@ -98,6 +101,7 @@ void BuildMainScene() {
     WireBoard(a_root, *ui);
     BuildForge(a_root);
     WirePetAndIdleDrop(a_root, *ui);
+    WirePetFollower(a_root);
     WireBattleDisplay(a_root, *ui);
     WireAutomatic(a_root, *ui);
   });

@@ -1,6 +1,7 @@
 // The pet in a real battle: its explosion gives every enemy of the current stage twice the
 // squad's total gun damage once, through its health, and carries no damage of an earlier use
-// without a squad; the pet's follower is aimed at the squad's third unit once there is one.
+// without a squad; the pet's follower is aimed at the squad's third unit once there is one,
+// and the wandering follower carries the pet about in its area beside that unit.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "framework/pool/object_pool.h"
+#include "game/battle/follower/complex_follower.h"
 #include "game/battle/stages/stage.h"
 #include "game/battle/testing/battle_fixture.h"
 #include "game/battle/units/health.h"
@@ -18,6 +20,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/progression/pet/pet_controller.h"
 #include "game/progression/pet/pet_explosion.h"
+#include "platform/engine/random/global_random.h"
 #include "platform/engine/render/camera.h"
 
 namespace game {
@@ -135,6 +138,41 @@ TEST_F(PetInBattleTest, ThePetFollowsTheSquadsThirdUnitOnceThereIsOne) {
   m_squad->m_units.erase(2);
   Frames(70, 0.02);
   EXPECT_EQ(follower->m_target.Get(), &third->Owner()) << "and stays when the slot empties";
+}
+
+TEST_F(PetInBattleTest, TheWanderingFollowerKeepsThePetMovingInsideItsAreaBesideTheThirdUnit) {
+  StartWithSquad(0);
+  engine::GlobalRandom::Seed(11);
+  engine::SceneObject* petObject = engine::SceneObject::Create("PetView");
+  petObject->SetActive(false);
+  petObject->GetTransform().SetPosition({17.5f, 4.0f, 0.0f});
+  Pet* pet = petObject->AddComponent<Pet>();
+  ComplexFollower* follower = petObject->AddComponent<ComplexFollower>();
+  follower->m_offsetRect = {-3.0f, -1.0f, 1.5f, 2.0f};  // x 17..18.5, y 3..5 around the unit
+  pet->m_follower = InterfaceRef<IWanderingFollower>::From(follower);
+  ASSERT_TRUE(pet->m_follower);
+  petObject->SetActive(true);
+  Unit_Player* third = engine::SceneObject::Create("Third")->AddComponent<Unit_Player>();
+  third->GetTransform().SetPosition({20.0f, 4.0f, 0.0f});
+  m_squad->m_units[2] = third;
+
+  Frames(70, 0.02);  // the pet's tick hands the unit over
+  EXPECT_EQ(follower->Target.Get(), &third->Owner());
+  for (int i = 0; i < 300 && (!follower->HasStarted() || follower->IsEntering()); ++i) Frames(1, 0.02);
+  ASSERT_TRUE(follower->HasStarted() && !follower->IsEntering()) << "the drop-in ends";
+  float travelled = 0.0f;
+  engine::Vec3 last = petObject->GetTransform().Position();
+  for (int i = 0; i < 250; ++i) {
+    Frames(1, 0.02);
+    const engine::Vec3 at = petObject->GetTransform().Position();
+    EXPECT_GE(at.x, 17.0f - 1e-3f);
+    EXPECT_LE(at.x, 18.5f + 1e-3f);
+    EXPECT_GE(at.y, 3.0f - 1e-3f);
+    EXPECT_LE(at.y, 5.0f + 1e-3f);
+    travelled += engine::Vec3::Distance(last, at);
+    last = at;
+  }
+  EXPECT_GT(travelled, 2.0f) << "it wanders at its speed of one unit a second";
 }
 
 }  // namespace
