@@ -43,7 +43,6 @@ constexpr engine::Color kInk{0.114f, 0.133f, 0.188f, 1.0f};
 constexpr engine::Color kPaper{0.953f, 0.906f, 0.800f, 1.0f};
 constexpr engine::Color kAccent{0.310f, 0.702f, 0.749f, 1.0f};
 constexpr engine::Color kFaint{1.0f, 1.0f, 1.0f, 0.28f};
-constexpr engine::Color kLock{0.0f, 0.0f, 0.0f, 0.55f};
 
 struct CellPlace {
   Kind kind;
@@ -134,7 +133,6 @@ UIForgeCell* BuildCell(engine::SceneObject& a_panel, const CellPlace& a_place) {
   cell->m_unlockAtStage = a_place.unlockAtStage;
 
   engine::Image* lock = Picture(*object, "Lock", UiKit("cells/cell_locked"), 0.0f, 0.0f, kCell, kCell);
-  Picture(lock->Owner(), "Shade", nullptr, 0.0f, 0.0f, kCell, kCell, kLock);
   Picture(lock->Owner(), "LockIcon", UiKit("marks/lock"), (kCell - 64.0f) * 0.5f, 78.0f, 64.0f, 64.0f);
   cell->m_stageText = Text(lock->Owner(), "Stage", "", 28.0f, kPaper, 0.0f, 18.0f, kCell, 48.0f);
   cell->m_lockObject = &lock->Owner();
