@@ -26,6 +26,7 @@ class Label;
 
 namespace game {
 
+class UICellItem;
 class UIForgeButton;
 class UIForgeCell;
 class UIForgeEquipmentItemInfo;
@@ -70,7 +71,7 @@ class UIForge : public engine::Component {
   // Shows a piece in the forged cell and opens the compare popup for it.
   void ShowForSale(const Ferrule::Item& a_piece);
   // A new tile of the piece put into the cell; null when the template cannot be made.
-  class UICellItem* MakeTile(const Ferrule::Item& a_item, UIForgeCell& a_cell) const;
+  UICellItem* MakeTile(const Ferrule::Item& a_item, UIForgeCell& a_cell) const;
 };
 
 }  // namespace game
