@@ -16,6 +16,8 @@
 #include "game/core/launch/locale_initializer.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/progression/leaderboard/leaderboard_controller.h"
+#include "game/progression/missions/orvane_missions_controller.h"
 #include "game/economy/boosts/boosts_controller.h"
 #include "game/progression/player/player_controller.h"
 #include "game/progression/rewards/daily_reward_controller.h"
@@ -73,6 +75,8 @@ void BuildMainScene() {
     initializer->m_locale = locale;
     mode->m_localeInitializer = initializer;
     mode->m_ui = game::InterfaceRef<game::IMainUI>(ui);
+    engine::SceneObject::Create("Missions", &a_root)->AddComponent<game::OrvaneMissionsController>();
+    engine::SceneObject::Create("Leaderboard", &a_root)->AddComponent<game::LeaderboardController>();
 
     // The calendar rewards sit on the mode's own object; the other controllers are children.
     a_root.AddComponent<game::DailyRewardController>();

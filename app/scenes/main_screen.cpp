@@ -21,6 +21,9 @@
 #include "game/core/ui/shell/ui_main_upper_panel.h"
 #include "game/core/ui/widgets/ui_click_sound.h"
 #include "game/core/ui/widgets/ui_item_counter.h"
+#include "game/progression/missions/ui/missions_templates.h"
+#include "game/progression/missions/ui/ui_missions.h"
+#include "game/progression/missions/ui/ui_missions_button.h"
 #include "game/economy/boosts/ui/boost_screens.h"
 #include "game/economy/boosts/ui/ui_boost_button_special.h"
 #include "game/economy/boosts/ui/ui_boost_info_special.h"
@@ -339,12 +342,21 @@ game::UIMain* BuildMainScreen() {
     Ferrule::UIPopUps* toasts = MakeToasts(safeArea);
     game::UISettings* settings = MakeSettings(safeArea);
 
+    // The missions button sits in the battle's upper-right corner; its panel covers the screen.
+    engine::Button* missionsButton = MakeButton(battle, "MissionsButton", UiKit("buttons/button_square_blue"),
+                                                kCanvasWidth - 24.0f - 130.0f,
+                                                kUpperPanelBottom - kPanelsTop - 154.0f, 130.0f, 130.0f);
+    MakeLabel(&missionsButton->Owner(), "Text", game::SID_MISSIONS, 26.0f, style::kPaper, 0.0f, 0.0f, 130.0f, 130.0f);
+    missionsButton->Owner().AddComponent<game::UIMissionsButton>();
+    game::UIMissions* missions = game::BuildMissionsPanel(*safeArea);
+
     ui = a_root.AddComponent<game::UIMain>();
     ui->m_safeArea = safeArea;
     ui->m_menu = menu;
     ui->m_upperPanel = upper;
     ui->m_popUps = toasts;
     ui->m_settings = settings;
+    ui->m_missions = game::InterfaceRef<game::IToggleScreen>(missions);
     MakeBattleOverlay(battle, *ui);
     MakeBoostPopups(safeArea, *ui);
     // The toasts show above every popup.

@@ -4,6 +4,7 @@
 #include "app/scenes/main_scene.h"
 #include "game/core/constants/constants.h"
 #include "game/core/ui/shell/ui_templates.h"
+#include "game/progression/missions/ui/missions_templates.h"
 #include "game/economy/boosts/ui/boost_screens.h"
 #include "game/progression/player/player_screens.h"
 #include "game/progression/upgrades/upgrades_screens.h"
@@ -18,6 +19,7 @@ void RegisterScenes(std::shared_ptr<publisher::TermsPanelPresenter> a_termsPanel
   scenes.Register(kMainScene, "Main", [](engine::Scene&) { BuildMainScene(); });
   // What the main screen instantiates, and the icons of "<sprite name=...>" in every text.
   game::RegisterMainUiTemplates();
+  game::RegisterMissionsTemplates();
   game::RegisterBoostScreenTemplates();
   game::RegisterPlayerScreenTemplates();
   game::RegisterUpgradeScreenTemplates();

@@ -34,6 +34,9 @@
 #include "game/core/ui/settings/ui_settings_toggle.h"
 #include "game/core/ui/shell/ui_main.h"
 #include "game/core/ui/shell/ui_main_upper_panel.h"
+#include "game/progression/missions/ui/ui_mission_entry.h"
+#include "game/progression/missions/ui/ui_missions.h"
+#include "game/progression/missions/ui/ui_missions_button.h"
 #include "game/economy/boosts/ui/ui_boost_button_special.h"
 #include "game/economy/boosts/ui/ui_boost_info_special.h"
 #include "game/economy/boosts/ui/ui_boosts.h"
@@ -290,6 +293,25 @@ TEST_P(MainScreenTest, ToastsAndFlyingIconsShowAboveTheScreen) {
   RunFor(2.0);
   EXPECT_TRUE(engine::FindObjectsOfType<Ferrule::UIResVFXAsync>(true).empty()) << "and land";
   EXPECT_FALSE(toast.ActiveSelf()) << "the toast has gone after 1.2 s";
+}
+
+TEST_P(MainScreenTest, TheMissionsPanelOpensWithARowPerMissionAndClosesAgain) {
+  StartMainScene();
+  const game::UIMissionsButton* button = m_ui->Owner().GetComponentInChildren<game::UIMissionsButton>();
+  game::UIMissions* panel = m_ui->m_missions.As<game::UIMissions>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->Owner().ActiveSelf());
+  Click(button);
+  RunFor(0.5);
+  ASSERT_TRUE(panel->Owner().ActiveSelf());
+  Shot("main_missions");
+  const std::vector<game::UIMissionEntry*> rows = panel->Entries();
+  ASSERT_EQ(rows.size(), game::OrvaneConfigs::I()->general.initialMissions.size()) << "the shipped initial missions";
+  EXPECT_EQ(rows[0]->m_title->Text(), "Defeat enemies") << "titles come localized";
+  EXPECT_EQ(rows[0]->m_level->Text(), "1");
+
+  Click(panel->m_closeButton.Get());
+  EXPECT_FALSE(panel->Owner().ActiveSelf());
 }
 
 TEST_P(MainScreenTest, TheBoostButtonsOpenTheirPopupsOverTheBattleAndTheLevelShows) {

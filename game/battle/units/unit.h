@@ -65,7 +65,7 @@ class Unit : public engine::Component, public IUnit {
   // IUnit: the set on the same object, found on first use.
   Ferrule::AttributeSet* Attributes() const override;
   // The team of its tag; 0 without one.
-  std::int32_t TeamId() const;
+  std::int32_t TeamId() const override;
   bool Initialized() const { return m_initialized; }
   bool HasEndedPlay() const { return m_playEnded; }
   bool ColliderEnabled() const;

@@ -23,6 +23,9 @@ class Unit_Enemy : public Unit {
   void EndPlay(bool a_immediate) override;
 };
 
-class Unit_EnemyBoss : public Unit_Enemy {};
+class Unit_EnemyBoss : public Unit_Enemy {
+ public:
+  bool IsBoss() const override { return true; }
+};
 
 }  // namespace game

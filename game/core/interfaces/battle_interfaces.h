@@ -44,6 +44,10 @@ class IUnit {
   virtual ~IUnit() = default;
   // The unit's attribute set, which may be missing.
   virtual Ferrule::AttributeSet* Attributes() const = 0;
+  // Its team, a Constants::Unit::ETeam value; 0 when it has none.
+  virtual std::int32_t TeamId() const { return 0; }
+  // True for a boss enemy (the boss class answers true); missions count its kill twice.
+  virtual bool IsBoss() const { return false; }
 };
 
 // The stage sequence.

@@ -27,7 +27,10 @@ void Note(std::string a_entry);
 
 class FakeStage final : public IStage {
  public:
-  explicit FakeStage(std::int32_t a_num) { m_data.id = "COMMON"; m_data.num = a_num; }
+  explicit FakeStage(std::int32_t a_num, std::string a_generatorId = "COMMON") {
+    m_data.id = std::move(a_generatorId);
+    m_data.num = a_num;
+  }
   const StageData* Data() const override { return &m_data; }
 
  private:
@@ -36,7 +39,15 @@ class FakeStage final : public IStage {
 
 class FakeUnit final : public IUnit {
  public:
+  FakeUnit() = default;
+  FakeUnit(std::int32_t a_teamId, bool a_boss) : m_teamId(a_teamId), m_boss(a_boss) {}
   Ferrule::AttributeSet* Attributes() const override { return nullptr; }
+  std::int32_t TeamId() const override { return m_teamId; }
+  bool IsBoss() const override { return m_boss; }
+
+ private:
+  std::int32_t m_teamId = 0;
+  bool m_boss = false;
 };
 
 class FakeStageController : public engine::Component, public IStageController {
