@@ -4,6 +4,7 @@
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
 #include "app/scenes/shop_wiring.h"
+#include "app/scenes/skins_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
@@ -66,6 +67,7 @@ void BuildMainScene() {
   game::UIMain* ui = BuildMainScreen();
   WireUpgradesAndBubbles(*ui);
   WireShopAndOffers(*ui);
+  WireLeaderboardAndSkins(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
