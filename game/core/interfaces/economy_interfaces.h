@@ -93,6 +93,9 @@ class IForgeController {
 
   virtual void BeginPlay() = 0;
   virtual void EndPlay() = 0;
+  // Stores the item waiting for sale; part of every save of the game once play has begun.
+  // Nothing by default, so stand-ins need not store anything.
+  virtual void Save() {}
 
   // Up to a_amount new equipment items of different forge kinds at a_rarity.
   virtual std::vector<Ferrule::Item> GenerateOffer(std::int32_t a_amount, std::int32_t a_rarity) = 0;

@@ -206,6 +206,7 @@ void MainGameMode::Save() {
   if (!mode) return;
   if (ICellsController* cells = mode->CController()) cells->Save();
   if (IBoostsController* boosts = mode->BController()) boosts->Save();
+  if (IForgeController* forge = mode->FController()) forge->Save();
 }
 
 void MainGameMode::SaveStores() {

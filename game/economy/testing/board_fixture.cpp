@@ -34,7 +34,7 @@
 
 namespace game::testing {
 
-void TestSquad::SetUnitDamage(std::int32_t a_slot, long a_damage) {
+void BoardTestSquad::SetUnitDamage(std::int32_t a_slot, long a_damage) {
   auto unit = std::make_unique<TestUnit>();
   Ferrule::BigAttribute damage;
   damage.id = static_cast<std::int32_t>(Constants::EAttributes::DAMAGE);
@@ -43,12 +43,12 @@ void TestSquad::SetUnitDamage(std::int32_t a_slot, long a_damage) {
   m_units.at(static_cast<std::size_t>(a_slot)) = std::move(unit);
 }
 
-IUnit* TestSquad::GetUnit(std::int32_t a_index) const {
+IUnit* BoardTestSquad::GetUnit(std::int32_t a_index) const {
   if (a_index < 0 || static_cast<std::size_t>(a_index) >= m_units.size()) return nullptr;
   return m_units[static_cast<std::size_t>(a_index)].get();
 }
 
-std::string TestSquad::GetActiveUnitId(std::int32_t a_index) const {
+std::string BoardTestSquad::GetActiveUnitId(std::int32_t a_index) const {
   if (a_index < 0 || static_cast<std::size_t>(a_index) >= m_unitIds.size()) return {};
   return m_unitIds[static_cast<std::size_t>(a_index)];
 }
@@ -215,9 +215,10 @@ CellsController* BoardTest::StartBoard(bool a_withScreen) {
   engine::SceneObject* board = engine::SceneObject::Create("Cells", &root);
   m_cells = board->AddComponent<CellsController>();
   m_saveTrigger = board->AddComponent<CellsSaveTrigger>();
+  OnBoardBuilt(*board);
   engine::SceneObject* player = engine::SceneObject::Create("Player", &root);
-  TestPlayerController* controller = player->AddComponent<TestPlayerController>();
-  m_squad = engine::SceneObject::Create("Squad", player)->AddComponent<TestSquad>();
+  BoardTestPlayerController* controller = player->AddComponent<BoardTestPlayerController>();
+  m_squad = engine::SceneObject::Create("Squad", player)->AddComponent<BoardTestSquad>();
   controller->m_squad = m_squad;
   TestMainUI* ui = engine::SceneObject::Create("MainUI")->AddComponent<TestMainUI>();
   mode->m_ui = InterfaceRef<IMainUI>(ui);

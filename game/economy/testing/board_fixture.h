@@ -30,7 +30,7 @@ class UIMergeObjectsCells;
 namespace game::testing {
 
 // A squad whose units and skins the test sets by slot.
-class TestSquad : public engine::Component, public IPlayerSquad {
+class BoardTestSquad : public engine::Component, public IPlayerSquad {
  public:
   struct TestUnit final : IUnit {
     std::unique_ptr<Ferrule::AttributeSet> set = std::make_unique<Ferrule::AttributeSet>();
@@ -39,7 +39,7 @@ class TestSquad : public engine::Component, public IPlayerSquad {
   std::vector<std::unique_ptr<TestUnit>> m_units = std::vector<std::unique_ptr<TestUnit>>(6);
   std::vector<std::string> m_unitIds = std::vector<std::string>(6);
 
-  void BeginPlay(const engine::Vec3&) override {}
+  void BeginPlay(const engine::Vec3& /*a_startPosition*/) override {}
   void EndPlay() override {}
   // A unit in the slot dealing a_damage.
   void SetUnitDamage(std::int32_t a_slot, long a_damage);
@@ -47,9 +47,9 @@ class TestSquad : public engine::Component, public IPlayerSquad {
   std::string GetActiveUnitId(std::int32_t a_index) const override;
 };
 
-class TestPlayerController : public engine::Component, public IPlayerController {
+class BoardTestPlayerController : public engine::Component, public IPlayerController {
  public:
-  engine::Ref<TestSquad> m_squad;
+  engine::Ref<BoardTestSquad> m_squad;
   void BeginPlay() override {}
   void EndPlay() override {}
   IPlayerSquad* Squad() const override { return m_squad.Get(); }
@@ -96,6 +96,9 @@ class BoardTest : public GameCoreTest {
 
   // Builds the mode with the board (and the screen when asked) and begins play.
   CellsController* StartBoard(bool a_withScreen = false);
+  // Called by StartBoard once the board's object exists under the mode, before play begins:
+  // the place to add what the board begins with, or more controllers beside it.
+  virtual void OnBoardBuilt(engine::SceneObject& /*a_board*/) {}
   CellsController& Cells() { return *m_cells; }
   // The item of a gun cell, or null.
   Ferrule::Item* Gun(ECellType a_type, std::int32_t a_index) const;
@@ -125,7 +128,7 @@ class BoardTest : public GameCoreTest {
 
   engine::Ref<CellsController> m_cells;
   engine::Ref<CellsSaveTrigger> m_saveTrigger;
-  engine::Ref<TestSquad> m_squad;
+  engine::Ref<BoardTestSquad> m_squad;
   engine::Ref<CellEventsRecorder> m_recorder;
   engine::Ref<UIMergeObjectsCells> m_screen;
   engine::Ref<UICells> m_board;

@@ -82,6 +82,8 @@ void AddItems(const std::vector<Ferrule::Item>& a_items) {
 
 }  // namespace
 
+Ferrule::Item PartnersController::GetCost(const PartnerData* a_data) const { return PartnerStatics::GetCost(a_data); }
+
 void PartnersController::BeginPlay() { ValidateInitialPartnersExistence(); }
 
 void PartnersController::ValidateInitialPartnersExistence() {

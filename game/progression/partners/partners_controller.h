@@ -20,6 +20,7 @@
 #include "framework/attributes/attribute_modifier.h"
 #include "framework/items/item.h"
 #include "game/core/configs/config_partners.h"
+#include "game/core/interfaces/notification_sources.h"
 #include "game/core/interfaces/progression_interfaces.h"
 #include "game/core/statics/orvane_statics.h"
 #include "platform/engine/core/component.h"
@@ -27,7 +28,7 @@
 
 namespace game {
 
-class PartnersController : public engine::Component, public IPartnersController {
+class PartnersController : public engine::Component, public IPartnersController, public IPartnerCosts {
  public:
   // Attribute totals, one modifier per attribute id (the modifier's own attribute field).
   using AttributeMfs = std::vector<Ferrule::AttributeModifier>;
@@ -38,6 +39,9 @@ class PartnersController : public engine::Component, public IPartnersController 
 
   void BeginPlay();
   void EndPlay() {}
+
+  // The price of the partner's next step, for the partners' notification bubble.
+  Ferrule::Item GetCost(const PartnerData* a_data) const override;
 
   // Adds to each initial partner of the general configuration whose stored level is below
   // its configured one what it lacks.
