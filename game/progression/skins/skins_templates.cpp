@@ -4,6 +4,7 @@
 
 #include "framework/locale/locale_text.h"
 #include "game/core/ui/widgets/ui_ad_button.h"
+#include "game/progression/skins/ui_skin_picture.h"
 #include "game/progression/skins/ui_unit_info.h"
 #include "game/progression/skins/ui_units.h"
 #include "game/progression/skins/ui_units_list.h"
@@ -173,23 +174,26 @@ UIUnits* BuildUnitsPanel(engine::SceneObject& a_parent) {
 }
 
 UIUnitInfo* BuildUnitInfo(engine::SceneObject& a_parent) {
+  // Fills a_parent (the squad cell popup's unit strip, about 780 x 240): the preview in a
+  // rarity frame on the left, the skins button on the right.
   engine::SceneObject* root = engine::SceneObject::Create("UnitInfo", &a_parent);
-  Place(*root, 0.0f, 0.0f, 600.0f, 520.0f);
-  engine::Image* border = root->AddComponent<engine::Image>();
-  border->SetColor(kInk);
-  engine::Image* background = Picture(*root, "RarityBackground", kPaper, 10.0f, 10.0f, 580.0f, 500.0f);
+  Fill(*root);
+  engine::Image* border = Picture(*root, "RarityBorder", kInk, 24.0f, 12.0f, 300.0f, 216.0f);
+  engine::Image* background = Picture(border->Owner(), "RarityBackground", kPaper, 8.0f, 8.0f, 284.0f, 200.0f);
 
-  engine::SceneObject* preview = engine::SceneObject::Create("Preview", root);
-  Place(*preview, 150.0f, 150.0f, 300.0f, 340.0f);
-  engine::SceneObject* body = engine::SceneObject::Create("Body", preview);
-  Place(*body, 0.0f, 0.0f, 300.0f, 340.0f);
-  engine::SceneObject* gunMount = engine::SceneObject::Create("GunMount", body);
-  Place(*gunMount, 150.0f, 120.0f, 0.0f, 0.0f);
+  engine::SceneObject* preview = engine::SceneObject::Create("Preview", &border->Owner());
+  Place(*preview, 0.0f, 0.0f, 300.0f, 216.0f);
+  // The skin's picture keeps its 287 x 213 proportions.
+  engine::Image* bodyImage = Picture(*preview, "Body", engine::Color::White(), 34.0f, 12.0f, 232.0f, 172.0f);
+  UISkinPicture* skin = bodyImage->Owner().AddComponent<UISkinPicture>();
+  skin->m_image = bodyImage;
+  engine::Image* gun = Picture(bodyImage->Owner(), "Gun", engine::Color::White(), 120.0f, 10.0f, 110.0f, 110.0f);
+  gun->Owner().SetActive(false);
   UnitContainerForUI* container = preview->AddComponent<UnitContainerForUI>();
-  container->m_skins = body;
-  container->m_gunRotateTowardEnemy = gunMount;
+  container->m_skins = &bodyImage->Owner();
+  container->m_gunPicture = gun;
 
-  engine::Button* skins = Pressable(*root, "SkinsButton", kGreen, 150.0f, 25.0f, 300.0f, 100.0f);
+  engine::Button* skins = Pressable(*root, "SkinsButton", kGreen, 400.0f, 70.0f, 300.0f, 100.0f);
   Caption(*skins, "SID_UNIT_SKINS", true, 300.0f, 100.0f);
 
   UIUnitInfo* info = root->AddComponent<UIUnitInfo>();

@@ -17,7 +17,8 @@ inline constexpr char UNIT_SKIN_ENTRY_PREFAB[] = "Assets/_Orvane/Prefabs/UI/Unit
 void RegisterSkinsTemplates();
 // The panel, hidden, filling a_parent.
 UIUnits* BuildUnitsPanel(engine::SceneObject& a_parent);
-// The unit view with its preview and skins button, laid out in a 600 x 520 area of a_parent.
+// The unit view with its preview and skins button, filling a_parent (laid out for the squad
+// cell popup's 780 x 240 unit strip).
 UIUnitInfo* BuildUnitInfo(engine::SceneObject& a_parent);
 
 }  // namespace game

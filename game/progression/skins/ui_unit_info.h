@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "game/core/interfaces/screen_interfaces.h"
+#include "game/economy/board/ui_unit_cell_info.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/ref.h"
 
@@ -26,7 +27,7 @@ namespace game {
 
 class UnitContainerForUI;
 
-class UIUnitInfo : public engine::Component {
+class UIUnitInfo : public engine::Component, public IUnitInfoView {
  public:
   static constexpr float kMessageSeconds = 1.2f;
 
@@ -38,6 +39,8 @@ class UIUnitInfo : public engine::Component {
 
   // a_unitItem may be null.
   void Refresh(const Ferrule::Item* a_unitItem, std::int32_t a_cellIndex);
+  // IUnitInfoView: what the squad cell popup calls for the cell it shows.
+  void Refresh(const Ferrule::Item& a_unit, std::int32_t a_slot) override { Refresh(&a_unit, a_slot); }
   void OnUnitSkinEntryClick(EUnitsEntryAction a_type, const Ferrule::Item& a_entryItem);
 
   std::int32_t CurrentIndex() const { return m_currentIndex; }

@@ -1,17 +1,18 @@
 #include "game/progression/skins/unit_container_for_ui.h"
 
+#include "framework/extensions/asset_loader.h"
 #include "framework/extensions/extension_methods.h"
 #include "framework/items/item.h"
+#include "game/battle/interfaces/unit_visual_interfaces.h"
+#include "game/battle/visuals/gun_visual.h"
 #include "game/core/configs/orvane_configs.h"
-#include "game/core/constants/constants.h"
 #include "game/core/interfaces/battle_interfaces.h"
 #include "game/core/interfaces/economy_interfaces.h"
+#include "game/core/interfaces/interface_ref.h"
 #include "game/core/mode/main_game_mode.h"
-#include "game/battle/interfaces/unit_visual_interfaces.h"
 #include "game/progression/skins/skins_access.h"
-#include "platform/engine/assets/templates.h"
 #include "platform/engine/core/scene_object.h"
-#include "platform/engine/routines/cancellation.h"
+#include "platform/engine/ui/image.h"
 
 namespace game {
 namespace {
@@ -44,27 +45,25 @@ void UnitContainerForUI::Refresh(std::int32_t a_cellIndex) {
   RefreshGunVisual(GunItemOfCell(a_cellIndex));
 }
 
-void UnitContainerForUI::DropGunVisual() {
-  if (engine::SceneObject* current = m_currentGunVisual.Get()) engine::Destroy(current);
-  m_currentGunVisual = {};
-}
-
 void UnitContainerForUI::RefreshGunVisual(const Ferrule::Item* a_gunItem) {
   const OrvaneConfigs* configs = OrvaneConfigs::I();
   const GunData* gun = a_gunItem && configs ? configs->guns.Get(a_gunItem->amount) : nullptr;
-  if (!gun) {
-    DropGunVisual();
+  const std::uint64_t load = ++m_gunLoad;  // an older load arriving later is dropped
+  engine::Image* picture = m_gunPicture.Get();
+  if (!gun || !picture) {
+    m_gunLevel = 0;
+    if (picture) picture->Owner().SetActive(false);
     return;
   }
-  const std::string address = std::string(Constants::Path::GUNS_VISUAL_PREFABS_FOLDER) + "GUN_" +
-                              Constants::Guns::NameOf(gun->id) + ".prefab";
-  engine::Templates::InstantiateAsync(address, m_gunRotateTowardEnemy.Get(), std::nullopt,
-                                      engine::CancellationToken::ForLifetimeOf(this))
-      .OnCompleted([self = engine::Ref<UnitContainerForUI>(this)](const engine::Task<engine::Ref<engine::SceneObject>>& a_load) {
+  m_gunLevel = a_gunItem->amount;
+  Ferrule::AssetLoader::LoadSprite(GunVisual_TypeByLevel::SpriteAddress(m_gunLevel))
+      .OnCompleted([self = engine::Ref<UnitContainerForUI>(this), load](const engine::Task<engine::SpritePtr>& a_task) {
         UnitContainerForUI* container = self.Get();
-        if (!container || !a_load.IsSucceeded() || !a_load.Result()) return;
-        container->DropGunVisual();
-        container->m_currentGunVisual = a_load.Result();
+        if (!container || load != container->m_gunLoad || !a_task.IsSucceeded() || !a_task.Result()) return;
+        if (engine::Image* image = container->m_gunPicture.Get()) {
+          image->SetSprite(a_task.Result());
+          image->Owner().SetActive(true);
+        }
       });
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // UnitContainerForUI: the preview of one squad cell's unit in the squad cell popup: the
-// unit's body in the cell's skin, with the gun of that cell in its hand.
+// unit's body in the cell's skin, with the picture of that cell's gun in its hand. Both are
+// screen-space pictures of the same art the battle draws (the battle's skeleton and gun draw
+// in the world, which a screen panel cannot hold).
 //
-// Rules: Refresh(cell) starts loading the skin and the gun and returns at once; one gun
-// visual is kept at a time, and the one that arrives last stays (two quick refreshes do not
-// cancel each other's gun loads). Loads end with the container.
+// Rules: Refresh(cell) starts loading the skin and the gun picture and returns at once; of
+// two gun loads in flight the newer one wins, and a cell without a gun (or with a level that
+// has no gun data) hides the gun. Loads end with the container.
 
 #include <cstdint>
 
@@ -15,6 +17,10 @@ namespace Ferrule {
 struct Item;
 }
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
 class UnitContainerForUI : public engine::Component {
@@ -22,21 +28,21 @@ class UnitContainerForUI : public engine::Component {
   static constexpr float kPunchScale = 0.25f;
   static constexpr float kPunchSeconds = 0.25f;
 
-  // Template data: the body object (carrying an ISkinnedUnitVisual) and the mount of the gun.
+  // Template data: the body object (carrying an ISkinnedUnitVisual) and the gun's picture.
   engine::Ref<engine::SceneObject> m_skins;
-  engine::Ref<engine::SceneObject> m_gunRotateTowardEnemy;
+  engine::Ref<engine::Image> m_gunPicture;
 
   void Refresh(std::int32_t a_cellIndex);
 
-  // The gun visual shown now, or null.
-  engine::SceneObject* CurrentGunVisual() const { return m_currentGunVisual.Get(); }
+  // The gun level whose picture is shown or loading, 0 when the gun is hidden.
+  std::int32_t ShownGunLevel() const { return m_gunLevel; }
   bool PunchInProgress() const { return m_punchVfxInProgress; }
 
  private:
   void RefreshGunVisual(const Ferrule::Item* a_gunItem);
-  void DropGunVisual();
 
-  engine::Ref<engine::SceneObject> m_currentGunVisual;
+  std::int32_t m_gunLevel = 0;
+  std::uint64_t m_gunLoad = 0;
   bool m_punchVfxInProgress = false;
 };
 

@@ -10,6 +10,7 @@
 #include "game/progression/leaderboard/ui/ui_leaderboard_button.h"
 #include "game/progression/leaderboard/ui/ui_leaderboard_entry.h"
 #include "game/progression/leaderboard/ui/ui_leaderboard_set_name_part.h"
+#include "game/progression/widgets/screen_parts.h"
 #include "platform/engine/assets/templates.h"
 #include "platform/engine/core/math.h"
 #include "platform/engine/core/scene_object.h"
@@ -238,15 +239,16 @@ UILeaderboard* BuildLeaderboardWindow(engine::SceneObject& a_parent) {
 }
 
 UILeaderboardButton* BuildLeaderboardButton(engine::SceneObject& a_parent, float a_x, float a_y) {
-  engine::Image* back = Picture(a_parent, "LeaderboardButton", kInk, a_x, a_y, 130.0f, 130.0f);
+  engine::Image* back = Picture(a_parent, "LeaderboardButton", engine::Color::White(), a_x, a_y, 130.0f, 130.0f);
+  back->SetSprite(screen_parts::UiKit("buttons/button_square_yellow"));
   back->SetRaycastTarget(true);
   engine::Label* cup = Text(back->Owner(), "Icon", 56.0f, 0.0f, 36.0f, 130.0f, 94.0f, true);
   cup->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-  cup->SetColor(kPaper);
+  cup->SetColor(kInk);
   cup->SetText("#1");
   engine::Label* stage = Text(back->Owner(), "StageText", 22.0f, 0.0f, 4.0f, 130.0f, 36.0f, true);
   stage->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-  stage->SetColor(kPaper);
+  stage->SetColor(kInk);
   engine::Image* lock = Picture(back->Owner(), "Lock", kShade, 0.0f, 0.0f, 130.0f, 130.0f);
   back->Owner().AddComponent<engine::Button>();
   UILeaderboardButton* button = back->Owner().AddComponent<UILeaderboardButton>();
