@@ -117,6 +117,45 @@ TEST_F(LeaderboardScreensTest, SeventhPlaceWaitsForTheTopTenAndHidesItsOverlap) 
   EXPECT_EQ(m_window->TopRows()[0]->m_stageText->Text(), Ferrule::Locale::GetText(Constants::SID::STAGE) + "\n240");
 }
 
+TEST_F(LeaderboardScreensTest, SeventhPlaceRenamesTheOwnRowThatIsShown) {
+  Start(170);
+  Open();
+  UILeaderboardEntry* mine = m_window->MyRow();
+  ASSERT_NE(mine, nullptr);
+  // The top ten hold a hidden copy of the player's row; the neighbour row is the one seen.
+  EXPECT_TRUE(mine->Owner().ActiveSelf());
+  EXPECT_THAT(m_window->NeighbourRows(), ::testing::Contains(mine));
+  m_window->OnPlayerNameSet("Zed#7");
+  EXPECT_EQ(mine->m_playerName->Text(), "Zed#7");
+}
+
+TEST_F(LeaderboardScreensTest, AShorterResultHidesTheRowsItNoLongerFills) {
+  Start(185);
+  Open();
+  const std::vector<UILeaderboardEntry*> rows = m_window->NeighbourRows();
+  ASSERT_GT(rows.size(), 3u);
+  auto entry = [](std::string a_id, std::int32_t a_rank) {
+    services::LeaderboardEntry made;
+    made.playerId = std::move(a_id);
+    made.playerName = "P" + std::to_string(a_rank);
+    made.rank = a_rank;
+    made.score = 300.0 - a_rank;
+    return made;
+  };
+  const std::string me = Services::SignIn().PlayerId();
+  m_window->OnPlayerRangeUpdated({{entry("a", 0), entry(me, 1), entry("b", 2)}});
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    EXPECT_EQ(rows[index]->Owner().ActiveSelf(), index < 3) << index;
+  }
+  EXPECT_EQ(m_window->MyRow(), rows[1]);
+
+  // Without the player in the result no row is the player's, so a new name renames nobody.
+  m_window->OnPlayerRangeUpdated({{entry("a", 0), entry("b", 1)}});
+  EXPECT_EQ(m_window->MyRow(), nullptr);
+  m_window->OnPlayerNameSet("Zed#7");
+  for (const UILeaderboardEntry* row : m_window->NeighbourRows()) EXPECT_NE(row->m_playerName->Text(), "Zed#7");
+}
+
 TEST_F(LeaderboardScreensTest, SeventeenthPlaceShowsTheDividerAfterTheTopTen) {
   Start(50);
   Open();
@@ -193,6 +232,36 @@ TEST_F(LeaderboardScreensTest, ChangingTheNameTakesTwoCharactersOrMore) {
   Run(1.0);
   EXPECT_EQ(Services::SignIn().PlayerName(), "Zed#7");
 }
+
+// The sign-in fetches before the window ever subscribed, and the next fetch is two minutes
+// off: a first opening shows that fetch, for a top-six player and for one who needs the top.
+struct FirstOpeningCase {
+  std::int32_t best;
+  std::size_t topRows;
+};
+
+class LeaderboardFirstOpeningTest : public LeaderboardScreensTest, public ::testing::WithParamInterface<FirstOpeningCase> {};
+
+TEST_P(LeaderboardFirstOpeningTest, ShowsWhatWasFetchedAtSignInWithoutWaitingForTheCooldown) {
+  Start(GetParam().best);
+  m_board->TryUpdateLeaderboard();
+  Run(1.5);
+  ASSERT_TRUE(m_board->LastRange());
+  const int fetches = Services::Leaderboards().PlayerRangeRequests();
+  Open();
+  EXPECT_FALSE(Loading());
+  EXPECT_EQ(Services::Leaderboards().PlayerRangeRequests(), fetches) << "no fetch within the cooldown";
+  EXPECT_EQ(m_window->NeighbourRows().size(), m_board->LastRange()->results.size());
+  EXPECT_EQ(m_window->TopRows().size(), GetParam().topRows);
+  ASSERT_NE(m_window->MyRow(), nullptr);
+  EXPECT_TRUE(m_window->MyRow()->Owner().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LeaderboardFirstOpeningTest,
+                         ::testing::Values(FirstOpeningCase{185, 0u}, FirstOpeningCase{170, 10u}),
+                         [](const ::testing::TestParamInfo<FirstOpeningCase>& a_info) {
+                           return "Best" + std::to_string(a_info.param.best);
+                         });
 
 TEST_F(LeaderboardScreensTest, WithoutNetworkTheFirstOpeningShowsTheIconAndALaterOneRetries) {
   Start(185);

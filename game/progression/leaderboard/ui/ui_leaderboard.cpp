@@ -91,6 +91,10 @@ void UILeaderboard::Initialize() {
   controller->e_onTopLeaderboardUpdated.Add(this, &UILeaderboard::OnTopLeaderboardUpdated);
   controller->e_onPlayerNameSet.Add(this, &UILeaderboard::OnPlayerNameSet);
   m_initialized = true;
+  // A fetch made before the first opening (the one after signing in) is shown at once: the
+  // cooldown holds the next one back, and the window would otherwise wait on it for minutes.
+  if (controller->LastRange()) OnPlayerRangeUpdated(*controller->LastRange());
+  if (controller->LastTopPage()) OnTopLeaderboardUpdated(*controller->LastTopPage());
   Refresh();
 }
 
@@ -113,6 +117,8 @@ void UILeaderboard::SetLoading(bool a_on) {
 
 void UILeaderboard::FillRows(const std::vector<services::LeaderboardEntry>& a_entries,
                              std::vector<engine::Ref<UILeaderboardEntry>>& a_rows, bool a_top) {
+  // A row that showed the player and now shows someone else is no longer the player's.
+  if (HoldsRow(a_rows, m_myEntry)) m_myEntry = {};
   for (std::size_t index = 0; index < a_entries.size(); ++index) {
     const services::LeaderboardEntry& entry = a_entries[index];
     const bool isUser = LeaderboardController::IsUser(entry.playerId);
@@ -133,8 +139,25 @@ void UILeaderboard::FillRows(const std::vector<services::LeaderboardEntry>& a_en
     }
     row->Init(entry, isUser);
     if (a_top) row->Owner().SetSiblingIndex(static_cast<std::size_t>(std::max(entry.rank, 0)));
-    if (isUser) m_myEntry = row;
+    // The player's neighbour row stays the one shown and renamed; among the top rows the
+    // player's copy is hidden by the overlap check whenever a neighbour row shows it.
+    if (isUser && (!a_top || !HoldsRow(m_allEntries, m_myEntry))) m_myEntry = row;
   }
+  // Rows that a shorter result no longer fills would show players at places they left.
+  for (std::size_t index = a_entries.size(); index < a_rows.size(); ++index) {
+    UILeaderboardEntry* row = a_rows[index].Get();
+    if (!row) continue;
+    row->Owner().SetActive(false);
+    if (m_myEntry.Get() == row) m_myEntry = {};
+  }
+}
+
+bool UILeaderboard::HoldsRow(const std::vector<engine::Ref<UILeaderboardEntry>>& a_rows,
+                             const engine::Ref<UILeaderboardEntry>& a_row) {
+  if (!a_row) return false;
+  return std::any_of(a_rows.begin(), a_rows.end(), [&a_row](const engine::Ref<UILeaderboardEntry>& a_each) {
+    return a_each.Get() == a_row.Get();
+  });
 }
 
 void UILeaderboard::OnPlayerRangeUpdated(const services::LeaderboardRange& a_range) {
@@ -192,8 +215,10 @@ void UILeaderboard::ScrollToPlayer() {
   if (!controller || !controller->MyEntry() || !mine || !parent) return;
   const std::size_t count = parent->Children().size();
   if (count == 0) return;
-  const float target =
-      1.0f - static_cast<float>(mine->Owner().SiblingIndex()) / static_cast<float>(count);
+  // The last child is at position 0 (the bottom): dividing by the child count instead would
+  // stop short of it and leave the player's row half under the list's edge.
+  const float steps = count > 1 ? static_cast<float>(count - 1) : 1.0f;
+  const float target = 1.0f - static_cast<float>(mine->Owner().SiblingIndex()) / steps;
   engine::Tweens::To(
       scroll, [scroll] { return scroll->VerticalNormalizedPosition(); },
       [scroll](float a_value) { scroll->SetVerticalNormalizedPosition(a_value); }, target, kScrollSeconds)

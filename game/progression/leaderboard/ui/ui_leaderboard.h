@@ -5,7 +5,9 @@
 //
 // Rules: shown and hidden through UIMain::ToggleLeaderboard. It subscribes to the controller
 // on the first opening with network and stays subscribed until destroyed, so a closed
-// window's rows are current when it opens. Rows are made on demand and reused.
+// window's rows are current when it opens. Rows are made on demand and reused; rows that a
+// shorter result leaves unfilled are hidden. The player's own row is its neighbour row (its
+// copy among the top rows only when no neighbour row shows the player).
 
 #include <string>
 #include <vector>
@@ -73,6 +75,7 @@ class UILeaderboard : public engine::Component, public IToggleScreen {
 
  private:
   static std::vector<UILeaderboardEntry*> Live(const std::vector<engine::Ref<UILeaderboardEntry>>& a_rows);
+  static bool HoldsRow(const std::vector<engine::Ref<UILeaderboardEntry>>& a_rows, const engine::Ref<UILeaderboardEntry>& a_row);
   void Initialize();
   void Refresh();
   void FillRows(const std::vector<services::LeaderboardEntry>& a_entries,
