@@ -13,10 +13,12 @@
 #include "game/progression/skins/ui_units.h"
 #include "game/progression/skins/ui_units_list.h"
 #include "game/progression/skins/ui_units_list_entry.h"
+#include "game/progression/skins/unit_container_for_ui.h"
 #include "game/progression/skins/unit_skins_sort.h"
 #include "game/core/ui/widgets/ui_ad_button.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/log/log.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/label.h"
 #include "platform/engine/ui/selectable.h"
 
@@ -178,6 +180,25 @@ TEST_F(SkinsScreensTest, SetMovesTheSkinIntoTheShownCell) {
   EXPECT_EQ(Shows("C"), "mark #2");
   EXPECT_EQ(Shows("X"), "set");  // the skin that stood there is owned and free again
   EXPECT_THAT(ShownOrder(), ::testing::ElementsAre("B", "C", "A", "D", "X", "E", "AD"));
+}
+
+TEST_F(SkinsScreensTest, ThePreviewHoldsTheCellsGunAndANewerCellWins) {
+  Start();
+  m_fakes.cells->m_equipped[EquipmentData::EType::MERGE_OBJECT] = Item(Type::EQUIPMENT, "MERGE_OBJECT", 12);
+  UnitContainerForUI& preview = *m_info->m_unitContainer;
+  engine::Image& gun = *preview.m_gunPicture;
+  m_info->Refresh(nullptr, 0);
+  Frames(5);
+  EXPECT_EQ(preview.ShownGunLevel(), 12);
+  EXPECT_TRUE(gun.Owner().ActiveSelf());
+  EXPECT_NE(gun.GetSprite(), nullptr);
+
+  // Cell 1 holds no gun; its refresh comes before cell 0's load could land, and stays.
+  m_info->Refresh(nullptr, 0);
+  m_info->Refresh(nullptr, 1);
+  Frames(5);
+  EXPECT_EQ(preview.ShownGunLevel(), 0);
+  EXPECT_FALSE(gun.Owner().ActiveSelf()) << "the older load of cell 0 was dropped";
 }
 
 TEST_F(SkinsScreensTest, SetBeforeAnyCellWasShownChangesNothing) {
