@@ -10,6 +10,7 @@
 #include "game/progression/skins/ui_units_list.h"
 #include "game/progression/skins/ui_units_list_entry.h"
 #include "game/progression/skins/unit_container_for_ui.h"
+#include "game/progression/widgets/screen_parts.h"
 #include "platform/engine/assets/templates.h"
 #include "platform/engine/core/math.h"
 #include "platform/engine/core/scene_object.h"
@@ -86,6 +87,16 @@ engine::Label* Caption(engine::Button& a_button, const std::string& a_text, bool
   return label;
 }
 
+// Dresses a picture in a sprite of the interface kit ("buttons/button_green").
+void Dress(engine::Image& a_image, const std::string& a_kit) {
+  a_image.SetSprite(screen_parts::UiKit(a_kit));
+  a_image.SetColor(engine::Color::White());
+}
+
+void Dress(engine::Button& a_button, const std::string& a_kit) {
+  if (engine::Image* image = a_button.Owner().GetComponent<engine::Image>()) Dress(*image, a_kit);
+}
+
 void BuildEntry(engine::SceneObject& a_root) {
   Place(a_root, 0.0f, 0.0f, kEntryWidth, kEntryHeight);
   a_root.AddComponent<engine::LayoutSize>()->SetPreferred({kEntryWidth, kEntryHeight});
@@ -98,10 +109,13 @@ void BuildEntry(engine::SceneObject& a_root) {
   const float buttonWidth = 250.0f;
   const float buttonHeight = 100.0f;
   engine::Button* set = Pressable(a_root, "SetButton", kGreen, 25.0f, buttonY, buttonWidth, buttonHeight);
+  Dress(*set, "buttons/button_green");
   Caption(*set, "SID_SKIN_SET", true, buttonWidth, buttonHeight);
   engine::Button* buy = Pressable(a_root, "BuyButton", kGold, 25.0f, buttonY, buttonWidth, buttonHeight);
+  Dress(*buy, "buttons/button_yellow");
   engine::Label* cost = Caption(*buy, "", false, buttonWidth, buttonHeight);
   engine::Button* adObject = Pressable(a_root, "AdButton", kGreen, 25.0f, buttonY, buttonWidth, buttonHeight);
+  Dress(*adObject, "buttons/button_green");
   UIAdButton* ad = adObject->Owner().AddComponent<UIAdButton>();
   ad->m_cost = Caption(*adObject, "", false, buttonWidth, buttonHeight);
 
@@ -135,16 +149,17 @@ UIUnits* BuildUnitsPanel(engine::SceneObject& a_parent) {
   panel->AddComponent<engine::Image>()->SetColor(kShade);  // catches the clicks meant for what is behind
 
   engine::Image* frame = Picture(*panel, "Frame", kPaper, 40.0f, 260.0f, 1000.0f, 1400.0f);
+  Dress(*frame, "frames/popup");
   frame->SetRaycastTarget(true);
-  engine::Label* title = Text(frame->Owner(), "Title", 60.0f, 40.0f, 1290.0f, 700.0f, 90.0f);
-  title->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+  // Inside the kit frame's border, the title centred in its head like the other popups'.
+  engine::Label* title = Text(frame->Owner(), "Title", 56.0f, 60.0f, 1265.0f, 880.0f, 100.0f);
   title->SetText("SID_UNIT_SKINS");
   title->Owner().AddComponent<Ferrule::LocaleText>();
-  engine::Button* close = Pressable(frame->Owner(), "CloseButton", kInk, 880.0f, 1290.0f, 90.0f, 90.0f);
-  Caption(*close, "X", false, 90.0f, 90.0f);
+  engine::Button* close = Pressable(frame->Owner(), "CloseButton", kInk, 870.0f, 1280.0f, 110.0f, 110.0f);
+  Dress(*close, "buttons/close");
 
   engine::SceneObject* viewport = engine::SceneObject::Create("Viewport", &frame->Owner());
-  Place(*viewport, 30.0f, 30.0f, 940.0f, 1240.0f);
+  Place(*viewport, 30.0f, 50.0f, 940.0f, 1200.0f);
   viewport->AddComponent<engine::RectMask>();  // entries scrolled out of the list are not drawn
   engine::SceneObject* content = engine::SceneObject::Create("Content", viewport);
   engine::UiRect* contentRect = content->AddComponent<engine::UiRect>();
@@ -194,6 +209,7 @@ UIUnitInfo* BuildUnitInfo(engine::SceneObject& a_parent) {
   container->m_gunPicture = gun;
 
   engine::Button* skins = Pressable(*root, "SkinsButton", kGreen, 400.0f, 70.0f, 300.0f, 100.0f);
+  Dress(*skins, "buttons/button_green");
   Caption(*skins, "SID_UNIT_SKINS", true, 300.0f, 100.0f);
 
   UIUnitInfo* info = root->AddComponent<UIUnitInfo>();

@@ -89,6 +89,16 @@ engine::Button* Pressable(engine::SceneObject& a_parent, const std::string& a_na
   return back->Owner().AddComponent<engine::Button>();
 }
 
+// Dresses a picture in a sprite of the interface kit ("buttons/button_green").
+void Dress(engine::Image& a_image, const std::string& a_kit) {
+  a_image.SetSprite(screen_parts::UiKit(a_kit));
+  a_image.SetColor(engine::Color::White());
+}
+
+void Dress(engine::Button& a_button, const std::string& a_kit) {
+  if (engine::Image* image = a_button.Owner().GetComponent<engine::Image>()) Dress(*image, a_kit);
+}
+
 UICellItem* CellView(engine::SceneObject& a_parent, float a_x, float a_y, float a_size) {
   engine::SceneObject* holder = engine::SceneObject::Create("Cell", &a_parent);
   Place(*holder, a_x, a_y, a_size, a_size);
@@ -114,6 +124,7 @@ void BuildEntry(engine::SceneObject& a_root) {
   UICellItem* merge = CellView(a_root, 600.0f, 20.0f, 130.0f);
 
   engine::Button* equipment = Pressable(a_root, "EquipmentButton", kGreen, 760.0f, 35.0f, 160.0f, 100.0f, "SID_MENU_EQUIPMENT", true);
+  Dress(*equipment, "buttons/button_green");
 
   // The forge pieces slide in over the row while the equipment button's panel is shown.
   engine::SceneObject* panel = engine::SceneObject::Create("Equipment", &a_root);
@@ -155,16 +166,20 @@ UILeaderboard* BuildLeaderboardWindow(engine::SceneObject& a_parent) {
   window->AddComponent<engine::Image>()->SetColor(kShade);  // catches the clicks meant for what is behind
 
   engine::Image* frame = Picture(*window, "Frame", kPaper, 40.0f, 200.0f, 1000.0f, 1520.0f);
+  Dress(*frame, "frames/popup");
   frame->SetRaycastTarget(true);
-  engine::Label* title = Text(frame->Owner(), "Title", 60.0f, 40.0f, 1410.0f, 700.0f, 90.0f, true);
+  // Inside the kit frame's border, the title centred in its head like the other popups'.
+  engine::Label* title = Text(frame->Owner(), "Title", 56.0f, 60.0f, 1385.0f, 880.0f, 100.0f, true);
+  title->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   title->SetText("SID_LEADERBOARD");
   title->Owner().AddComponent<Ferrule::LocaleText>();
-  engine::Button* close = Pressable(frame->Owner(), "CloseButton", kInk, 880.0f, 1410.0f, 90.0f, 90.0f, "X", false);
+  engine::Button* close = Pressable(frame->Owner(), "CloseButton", kInk, 870.0f, 1400.0f, 110.0f, 110.0f, "", false);
+  Dress(*close, "buttons/close");
 
   engine::SceneObject* scrollPart = engine::SceneObject::Create("ScrollPart", &frame->Owner());
   Place(*scrollPart, 0.0f, 0.0f, 1000.0f, 1400.0f);
   engine::SceneObject* viewport = engine::SceneObject::Create("Viewport", scrollPart);
-  Place(*viewport, 30.0f, 150.0f, kRowWidth, 1240.0f);
+  Place(*viewport, 30.0f, 160.0f, kRowWidth, 1190.0f);
   viewport->AddComponent<engine::RectMask>();  // rows scrolled out of the list are not drawn
   engine::SceneObject* content = engine::SceneObject::Create("Content", viewport);
   engine::UiRect* contentRect = content->AddComponent<engine::UiRect>();
@@ -186,9 +201,10 @@ UILeaderboard* BuildLeaderboardWindow(engine::SceneObject& a_parent) {
   dots->SetText("...");
   divider->SetActive(false);
 
-  engine::Label* lastUpdate = Text(*scrollPart, "LastUpdate", 34.0f, 30.0f, 30.0f, 560.0f, 90.0f, true);
+  engine::Label* lastUpdate = Text(*scrollPart, "LastUpdate", 34.0f, 60.0f, 45.0f, 530.0f, 90.0f, true);
   engine::Button* changeName =
-      Pressable(*scrollPart, "ChangeNameButton", kGreen, 620.0f, 30.0f, 350.0f, 100.0f, "SID_CHANGE_NAME", true);
+      Pressable(*scrollPart, "ChangeNameButton", kGreen, 600.0f, 45.0f, 350.0f, 100.0f, "SID_CHANGE_NAME", true);
+  Dress(*changeName, "buttons/button_green");
 
   engine::Image* loader = Picture(frame->Owner(), "Loader", kShade, 0.0f, 0.0f, 1000.0f, 1400.0f);
   engine::Label* loading = Text(loader->Owner(), "Text", 56.0f, 0.0f, 600.0f, 1000.0f, 120.0f, true);
@@ -216,6 +232,7 @@ UILeaderboard* BuildLeaderboardWindow(engine::SceneObject& a_parent) {
   input->SetTextLabel(inputText);
   input->SetCharacterLimit(24);
   engine::Button* ok = Pressable(*namePart, "OkButton", kGreen, 350.0f, 20.0f, 300.0f, 110.0f, "SID_OK", true);
+  Dress(*ok, "buttons/button_green");
   UILeaderboardSetNamePart* setName = namePart->AddComponent<UILeaderboardSetNamePart>();
   setName->m_inputField = input;
   setName->m_okButton = ok;
