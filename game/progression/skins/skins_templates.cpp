@@ -199,7 +199,8 @@ UIUnitInfo* BuildUnitInfo(engine::SceneObject& a_parent) {
   engine::SceneObject* preview = engine::SceneObject::Create("Preview", &border->Owner());
   Place(*preview, 0.0f, 0.0f, 300.0f, 216.0f);
   // The skin's picture keeps its 287 x 213 proportions.
-  engine::Image* bodyImage = Picture(*preview, "Body", engine::Color::White(), 34.0f, 12.0f, 232.0f, 172.0f);
+  // Clear until the first skin has loaded.
+  engine::Image* bodyImage = Picture(*preview, "Body", engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, 34.0f, 12.0f, 232.0f, 172.0f);
   UISkinPicture* skin = bodyImage->Owner().AddComponent<UISkinPicture>();
   skin->m_image = bodyImage;
   engine::Image* gun = Picture(bodyImage->Owner(), "Gun", engine::Color::White(), 120.0f, 10.0f, 110.0f, 110.0f);
@@ -208,9 +209,10 @@ UIUnitInfo* BuildUnitInfo(engine::SceneObject& a_parent) {
   container->m_skins = &bodyImage->Owner();
   container->m_gunPicture = gun;
 
-  engine::Button* skins = Pressable(*root, "SkinsButton", kGreen, 400.0f, 70.0f, 300.0f, 100.0f);
+  // Clear of the popup's arrow to the next cell, which stands over the strip's right end.
+  engine::Button* skins = Pressable(*root, "SkinsButton", kGreen, 360.0f, 70.0f, 250.0f, 100.0f);
   Dress(*skins, "buttons/button_green");
-  Caption(*skins, "SID_UNIT_SKINS", true, 300.0f, 100.0f);
+  Caption(*skins, "SID_UNIT_SKINS", true, 250.0f, 100.0f);
 
   UIUnitInfo* info = root->AddComponent<UIUnitInfo>();
   info->m_skinsButton = skins;

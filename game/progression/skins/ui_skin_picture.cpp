@@ -10,8 +10,16 @@
 namespace game {
 
 void UISkinPicture::SetSkin(const std::string& a_id) {
-  if (a_id.empty()) return;
-  const std::uint64_t load = ++m_load;
+  const std::uint64_t load = ++m_load;  // a load still in flight is dropped
+  if (a_id.empty()) {
+    // A cell without a unit shows no body rather than the last cell's.
+    if (engine::Image* image = m_image.Get()) {
+      image->SetSprite(nullptr);
+      image->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    }
+    m_currentSkin.clear();
+    return;
+  }
   engine::SpriteCache::Shared()
       .LoadAsync(ArtPaths::UnitSkinSheet(a_id), engine::CancellationToken::ForLifetimeOf(this))
       .OnCompleted([self = engine::Ref<UISkinPicture>(this), load, a_id](const engine::Task<engine::SpritePtr>& a_task) {
@@ -21,6 +29,7 @@ void UISkinPicture::SetSkin(const std::string& a_id) {
         }
         engine::Image* image = picture->m_image.Get();
         if (!image) return;
+        image->SetColor(engine::Color::White());
         image->SetSprite(OrvaneStatics::CreateSubSprite(a_task.Result()->texture, UIUnitsListEntry::kIconX,
                                                         UIUnitsListEntry::kIconY, UIUnitsListEntry::kIconWidth,
                                                         UIUnitsListEntry::kIconHeight));

@@ -5,7 +5,7 @@
 // cannot stand inside a screen panel.
 //
 // Rules: a skin that does not load leaves the current picture; of two loads in flight the
-// newer one wins; loads end silently with the component.
+// newer one wins; an empty id clears the picture; loads end silently with the component.
 
 #include <cstdint>
 #include <string>
