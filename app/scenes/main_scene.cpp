@@ -12,6 +12,7 @@
 #include "app/scenes/shop_wiring.h"
 #include "app/scenes/pet_idle_wiring.h"
 #include "app/scenes/squad_wiring.h"
+#include "app/scenes/skins_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
@@ -104,6 +105,7 @@ void BuildMainScene() {
     WirePetFollower(a_root);
     WireBattleDisplay(a_root, *ui);
     WireAutomatic(a_root, *ui);
+    WireLeaderboardAndSkins(*ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();

@@ -34,6 +34,11 @@
 #include "game/economy/boosts/ui/ui_boosts.h"
 #include "game/economy/boosts/ui/ui_boosts_button.h"
 #include "game/progression/player/ui_player_level_counter.h"
+#include "game/progression/leaderboard/ui/ui_leaderboard.h"
+#include "game/progression/leaderboard/ui/ui_leaderboard_button.h"
+#include "game/progression/skins/ui_units.h"
+#include "game/progression/skins/ui_units_list.h"
+#include "game/progression/skins/ui_units_list_entry.h"
 #include "platform/engine/clock/clock.h"
 #include "platform/engine/testing/ui_fixture.h"
 #include "platform/engine/ui/label.h"
@@ -47,7 +52,20 @@ using game::EMenuPanelTypes;
 using game::UIMain;
 
 // The main screen at each supported screen.
-class MainScreenTest : public app::testing::MainSceneSizesTest {};
+class MainScreenTest : public app::testing::MainSceneSizesTest {
+ protected:
+  // Whether an open window hides the battle: the same frame drawn without it looks different there.
+  bool CoversTheBattle(engine::SceneObject& a_window) {
+    const engine::Vec2 at = At(540.0f, 1400.0f);
+    m_renderer->Draw();
+    const engine::Color with = PixelAt(at);
+    a_window.SetActive(false);
+    m_renderer->Draw();
+    const engine::Color without = PixelAt(at);
+    a_window.SetActive(true);
+    return !engine::testing::ColorNear(with, without);
+  }
+};
 
 TEST_P(MainScreenTest, EachMenuPanelOpensFromItsButton) {
   StartMainScene();
@@ -226,7 +244,7 @@ TEST_P(MainScreenTest, TheBoostButtonsOpenTheirPopupsOverTheBattleAndTheLevelSho
   Shot("main_boosts");
   EXPECT_TRUE(boosts->IsShown()) << "opened through the interface root";
   EXPECT_EQ(boosts->Entries().size(), 3u);
-  EXPECT_FALSE(engine::testing::ColorNear(PixelAt(At(540.0f, 1400.0f)), app::style::kBackdrop)) << "the battle is covered";
+  EXPECT_TRUE(CoversTheBattle(boosts->Owner()));
   Click(boosts->m_closeButton.Get());
   RunFor(0.6);
   EXPECT_FALSE(boosts->Owner().ActiveSelf());
@@ -243,6 +261,33 @@ TEST_P(MainScreenTest, TheBoostButtonsOpenTheirPopupsOverTheBattleAndTheLevelSho
   Click(special->m_closeButton.Get());
   RunFor(0.6);
   EXPECT_FALSE(special->Owner().ActiveSelf());
+}
+
+TEST_P(MainScreenTest, TheLeaderboardAndTheSkinsPanelOpenOverTheScreen) {
+  StartMainScene();
+  auto* leaderboard = m_ui->m_leaderboard.As<game::UILeaderboard>();
+  auto* skins = m_ui->mUnits.As<game::UIUnits>();
+  ASSERT_NE(leaderboard, nullptr);
+  ASSERT_NE(skins, nullptr);
+  const auto* button = m_ui->Owner().GetComponentInChildren<game::UILeaderboardButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->m_lockObject->ActiveSelf()) << "locked below stage 10";
+
+  UIMain::ToggleLeaderboard(true);
+  RunFor(3.0);
+  Shot("main_leaderboard");
+  EXPECT_TRUE(leaderboard->Owner().ActiveSelf());
+  EXPECT_TRUE(CoversTheBattle(leaderboard->Owner()));
+  Click(leaderboard->m_closeButton.Get());
+  EXPECT_FALSE(leaderboard->Owner().ActiveSelf());
+
+  UIMain::ToggleUnitSkins(true, nullptr);
+  RunFor(1.0);
+  Shot("main_unit_skins");
+  ASSERT_TRUE(skins->Owner().ActiveSelf());
+  EXPECT_EQ(skins->m_skinsList->Entries().size(), game::OrvaneConfigs::I()->units.data->size()) << "one entry a skin";
+  Click(skins->m_closeButton.Get());
+  EXPECT_FALSE(skins->Owner().ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainScreenTest, ::testing::ValuesIn(app::testing::SupportedScreens()), app::testing::ScreenName);

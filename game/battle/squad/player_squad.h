@@ -59,11 +59,11 @@ class PlayerSquad : public engine::Component, public IPlayerSquad, public ISquad
   // The skin id of a slot, "" when there is none.
   std::string GetActiveUnitId(std::int32_t a_index) const override;
   // The first slot holding the skin id, or -1 (also for "" and without data).
-  std::int32_t GetUnitIndex(const std::string& a_unitId) const;
-  bool HasSkinInActive(const std::string& a_unitId) const;
+  std::int32_t GetUnitIndex(const std::string& a_unitId) const override;
+  bool HasSkinInActive(const std::string& a_unitId) const override;
   // Puts a skin into a slot that has a unit, raises e_onNewUnitInSquad and stores the
   // record; nothing for "" or a slot without a unit.
-  void SetNewUnit(const std::string& a_unitId, std::int32_t a_index);
+  void SetNewUnit(const std::string& a_unitId, std::int32_t a_index) override;
   // Hands the unit of a slot the gun of its squad cell (logged when the slot has no unit).
   void UpdateEquippedGun(std::int32_t a_index);
   // The sum of the current damage of the units' guns.

@@ -136,25 +136,29 @@ TEST_F(PlayerSquadTest, AnEquipEventReArmsOnlyItsSlot) {
 
 TEST_F(PlayerSquadTest, SlotQuestionsAndSkinChanges) {
   Start();
-  EXPECT_EQ(m_squad->GetUnitIndex(""), -1);
-  EXPECT_EQ(m_squad->GetUnitIndex("SKIN_03"), 2);
-  EXPECT_EQ(m_squad->GetUnitIndex("SKIN_09"), -1);
-  EXPECT_EQ(m_squad->GetActiveUnitId(7), "");
-  EXPECT_TRUE(m_squad->HasSkinInActive("SKIN_01"));
-  EXPECT_FALSE(m_squad->HasSkinInActive(""));
+  // The skins screens see the squad only as the core's interface.
+  IPlayerSquad& squad = *m_squad;
+  EXPECT_EQ(squad.GetUnitIndex(""), -1);
+  EXPECT_EQ(squad.GetUnitIndex("SKIN_03"), 2);
+  EXPECT_EQ(squad.GetUnitIndex("SKIN_09"), -1);
+  EXPECT_EQ(squad.GetActiveUnitId(7), "");
+  EXPECT_TRUE(squad.HasSkinInActive("SKIN_01"));
+  EXPECT_FALSE(squad.HasSkinInActive(""));
 
   std::vector<std::string> raised;
   m_squad->e_onNewUnitInSquad.Add(&Listener(), __LINE__, [&raised](Unit_Player*, std::int32_t a_index, const std::string& a_id) {
     raised.push_back(std::to_string(a_index) + ":" + a_id);
   });
-  m_squad->SetNewUnit("", 1);
-  m_squad->SetNewUnit("SKIN_09", 7);
+  squad.SetNewUnit("", 1);
+  squad.SetNewUnit("SKIN_09", 7);
   EXPECT_TRUE(raised.empty());
   EXPECT_EQ(StoredRecord(Constants::SaveKey::SQUAD_DATA), "");
 
-  m_squad->SetNewUnit("SKIN_09", 1);
+  squad.SetNewUnit("SKIN_09", 1);
   EXPECT_THAT(raised, ::testing::ElementsAre("1:SKIN_09"));
-  EXPECT_EQ(m_squad->GetActiveUnitId(1), "SKIN_09");
+  EXPECT_EQ(squad.GetActiveUnitId(1), "SKIN_09");
+  EXPECT_EQ(squad.GetUnitIndex("SKIN_09"), 1);
+  EXPECT_FALSE(squad.HasSkinInActive("SKIN_02")) << "the skin that stood there left the squad";
   EXPECT_NE(StoredRecord(Constants::SaveKey::SQUAD_DATA), "");
   const std::optional<SquadData> stored = SquadData::Load();
   ASSERT_TRUE(stored);

@@ -108,6 +108,20 @@ class IPlayerSquad {
   // skin id standing there ("" when none).
   virtual IUnit* GetUnit(std::int32_t /*a_index*/) const { return nullptr; }
   virtual std::string GetActiveUnitId(std::int32_t /*a_index*/) const { return {}; }
+  // The first squad position holding the skin a_unitId, or -1 (also for "").
+  virtual std::int32_t GetUnitIndex(const std::string& a_unitId) const {
+    if (a_unitId.empty()) return -1;
+    for (std::int32_t index = 0; index < kMaxSlots; ++index) {
+      if (GetActiveUnitId(index) == a_unitId) return index;
+    }
+    return -1;
+  }
+  virtual bool HasSkinInActive(const std::string& a_unitId) const { return GetUnitIndex(a_unitId) >= 0; }
+  // Puts the skin a_unitId on the unit at a_index, raises e_onNewUnitInSquad and stores the
+  // squad; nothing for an empty id or a position without a unit.
+  virtual void SetNewUnit(const std::string& /*a_unitId*/, std::int32_t /*a_index*/) {}
+
+  static constexpr std::int32_t kMaxSlots = 6;
 
   // The sum of the current damage of the squad's guns; 0 without guns.
   virtual mpz_class GetTotalDamage() const { return 0; }

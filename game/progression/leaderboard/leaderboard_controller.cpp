@@ -149,6 +149,7 @@ engine::Routine LeaderboardController::SendPlayerRangeRequest() {
       break;
     }
   }
+  m_lastRange = range;
   e_onPlayerRangeUpdated.Raise(range);
   m_lastNeighboursUpdatedTime = engine::DateTime::UtcNow();
   if (m_myEntry && m_myEntry->rank > TOP_PLACES) StartRoutine(SendTopScoresRequest());
@@ -173,6 +174,7 @@ engine::Routine LeaderboardController::SendTopScoresRequest() {
     engine::Log::Warning("The leaderboard top could not be fetched: " + Reason(a_error), this);
     co_return;
   }
+  m_lastTopPage = page;
   e_onTopLeaderboardUpdated.Raise(page);
 }
 

@@ -66,6 +66,10 @@ class LeaderboardController : public engine::Component, public ILeaderboardContr
   void SetPlayerName(std::string a_newName);
 
   const std::optional<services::LeaderboardEntry>& MyEntry() const { return m_myEntry; }
+  // The last neighbour range and top page fetched this run (none before the first), for a
+  // window that subscribes after a fetch: within the cooldown no new fetch would come.
+  const std::optional<services::LeaderboardRange>& LastRange() const { return m_lastRange; }
+  const std::optional<services::LeaderboardPage>& LastTopPage() const { return m_lastTopPage; }
   // The stored flag "LEADERBOARD_UPLOADED_ONCE": an upload has ever succeeded on this device.
   static bool HasSuccessfulUpload();
   static void SetHasSuccessfulUpload(bool a_value);
@@ -91,6 +95,8 @@ class LeaderboardController : public engine::Component, public ILeaderboardContr
 
   bool m_playing = false;
   std::optional<services::LeaderboardEntry> m_myEntry;
+  std::optional<services::LeaderboardRange> m_lastRange;
+  std::optional<services::LeaderboardPage> m_lastTopPage;
   engine::DateTime m_lastTopUpdateTime = engine::DateTime::MinValue(engine::DateKind::Utc);
   engine::DateTime m_lastUploadTime = engine::DateTime::MinValue(engine::DateKind::Utc);
   engine::DateTime m_lastNeighboursUpdatedTime = engine::DateTime::MinValue(engine::DateKind::Utc);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -71,6 +72,9 @@ std::vector<Rival> GenerateRivals(int a_count) {
     rival.playerId = fmt::format("rival-{:02}", i + 1);
     rival.playerName = fmt::format("{}#{:04}", kNames[static_cast<std::size_t>(i) % kNames.size()], 1000 + (i * 37) % 9000);
     rival.score = 12.0 * (a_count - i);
+    // A record like the one the game uploads, so that their rows show a level and a gun.
+    const int best = 12 * (a_count - i);
+    rival.metadata = fmt::format(R"({{"lvl":{},"maxMergeObjectLevel":{}}})", 1 + best / 10, std::clamp(best / 4, 1, 60));
     rivals.push_back(std::move(rival));
   }
   return rivals;

@@ -30,8 +30,9 @@ using RivalBoards = std::map<std::string, std::vector<Rival>>;
 
 // None, with the fault in o_error, unless the text is in the fixture form above.
 std::optional<RivalBoards> ParseRivals(std::string_view a_text, std::string* o_error);
-// a_count players with ids "rival-01" on, names with a "#" tag, and scores 12 apart from
-// 12 · a_count down to 12 (none for a count of 0 or less).
+// a_count players with ids "rival-01" on, names with a "#" tag, scores 12 apart from
+// 12 · a_count down to 12, and metadata {"lvl": 1 + score / 10, "maxMergeObjectLevel":
+// score / 4 within 1 to 60} (none for a count of 0 or less).
 std::vector<Rival> GenerateRivals(int a_count);
 
 class BoardRivals {

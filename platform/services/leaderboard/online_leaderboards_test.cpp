@@ -186,6 +186,10 @@ TEST_F(OnlineLeaderboardsTest, WithoutAFixtureEveryBoardHasTheGeneratedPlayers) 
   SignIn();
   EXPECT_THAT(Top(0, 10), ElementsAre("Ash#1000:36@0", "Bree#1037:24@1", "Cato#1074:12@2"));
   EXPECT_EQ(Await(Services::Leaderboards().GetScores("any", {0, 10, false})).total, 3);
+  const LeaderboardPage withRecords = Await(Services::Leaderboards().GetScores("any", {0, 10, true}));
+  ASSERT_EQ(withRecords.results.size(), 3u);
+  EXPECT_EQ(withRecords.results[0].metadata, std::optional<std::string>(R"({"lvl":4,"maxMergeObjectLevel":9})"));
+  EXPECT_EQ(withRecords.results[2].metadata, std::optional<std::string>(R"({"lvl":2,"maxMergeObjectLevel":3})"));
 }
 
 }  // namespace
