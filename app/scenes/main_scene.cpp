@@ -96,7 +96,7 @@ void BuildMainScene() {
     WireSquad(a_root);
     WirePartners(a_root, *ui);
     WireBoard(a_root, *ui);
-    BuildForge(a_root);
+    BuildForge(a_root, *ui);
     WirePetAndIdleDrop(a_root, *ui);
     WireBattleDisplay(a_root, *ui);
     WireAutomatic(a_root, *ui);

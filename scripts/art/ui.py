@@ -127,8 +127,8 @@ def info_glyph():
     return [S.circle(32, 12, 8, P.WHITE, stroke=P.INK, width=4), S.rect(24, 26, 16, 32, P.WHITE, 5, stroke=P.INK, width=4)]
 
 
-def arrow(up):
-    color = P.GREEN if up else P.RED
+def arrow(up, color=None):
+    color = color or (P.GREEN if up else P.RED)
     points = [(48, 8), (86, 48), (62, 48), (62, 88), (34, 88), (34, 48), (10, 48)]
     if not up:
         points = [(x, 96 - y) for x, y in points]
@@ -276,6 +276,8 @@ def build(out):
     out.picture(f"{KIT}/marks/check", picture(96, 96, [S.group(G.check(), transform="translate(0 0) scale(1.5)")]))
     out.picture(f"{KIT}/marks/arrow_up", arrow(True))
     out.picture(f"{KIT}/marks/arrow_down", arrow(False))
+    # White, for screens that tint it and turn it to point up or down.
+    out.picture(f"{KIT}/marks/arrow_white", arrow(True, P.WHITE))
     out.picture(f"{KIT}/marks/timer", timer())
     out.picture(f"{KIT}/marks/star", picture(96, 96, [S.group(G.star(True), transform="scale(1.5)")]))
     out.picture(f"{KIT}/marks/star_empty", picture(96, 96, [S.group(G.star(False), transform="scale(1.5)")]))

@@ -45,7 +45,10 @@ class ScriptedForge : public engine::Component, public IForgeController, public 
   bool HasForgeCost() const override { return m_hasCost; }
   std::int32_t Compare(const Ferrule::Item&) const override { return m_compare; }
   void AutoForge() override { ++m_forges; }
-  void SellItem() override { ++m_sales; }
+  std::optional<Ferrule::BigNum> SellItem() override {
+    ++m_sales;
+    return std::nullopt;
+  }
 };
 
 class ScriptedPet : public engine::Component, public IPetController, public IAutoPetTarget {

@@ -4,10 +4,12 @@
 // them through the main game mode (FController, Pet) and only wait while one is missing.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/bignum/big_num.h"
 #include "framework/items/item.h"
 
 namespace game {
@@ -23,8 +25,8 @@ class IAutoForgeTarget {
   virtual std::int32_t Compare(const Ferrule::Item& a_piece) const = 0;
   // One forge; does nothing while the forge screen forges itself or a piece waits.
   virtual void AutoForge() = 0;
-  // Sells the piece waiting for a decision.
-  virtual void SellItem() = 0;
+  // Sells the piece waiting for a decision; the profit, or none when nothing waited.
+  virtual std::optional<Ferrule::BigNum> SellItem() = 0;
 };
 
 class IAutoPetTarget {

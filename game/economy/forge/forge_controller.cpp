@@ -11,6 +11,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/statics/orvane_statics.h"
 #include "game/economy/forge/forge_offer_generator.h"
+#include "game/economy/forge/forge_rules.h"
 #include "game/economy/forge/forge_save_data.h"
 #include "game/economy/forge/forge_statics.h"
 #include "platform/engine/log/log.h"
@@ -88,7 +89,7 @@ Ferrule::Item ForgeController::NextPiece(Ferrule::RandomSource& a_random) const 
   const std::int32_t rarity =
       ForgeStatics::RollRarity(GetForgeLevel(), ForgeStatics::kRarityBase, ForgeStatics::kRaritySoftness, a_random);
   std::pair<std::int32_t, std::int32_t> bounds = {1, 3};
-  if (const Ferrule::Item* worn = WornPiece(kind)) {
+  if (const Ferrule::Item* worn = ForgeRules::WornPiece(kind)) {
     bounds = {WithSaturation(worn->amount, -kLevelsBelowWorn), WithSaturation(worn->amount, kLevelsAboveWorn)};
   }
   return Generate_Routine(kind, rarity, bounds, a_random);
@@ -97,7 +98,7 @@ Ferrule::Item ForgeController::NextPiece(Ferrule::RandomSource& a_random) const 
 void ForgeController::DiscardIfNotBetter(const Ferrule::Item& a_piece) {
   // A listener of e_onForgeItem may already have decided (sold or equipped it).
   if (m_itemForSale != a_piece) return;
-  if (IsAutoForgeEnabled() && IsAutoDiscardEnabled() && Compare(a_piece) <= 0) SellItem();
+  if (ForgeRules::WillAutoDiscard(a_piece)) SellItem();
 }
 
 void ForgeController::AutoForge() {
@@ -139,18 +140,15 @@ std::optional<Ferrule::BigNum> ForgeController::SellItem() {
   return profit;
 }
 
-bool ForgeController::HasForgeCost() {
-  const OrvaneConfigs* configs = OrvaneConfigs::I();
-  return configs && MainGameMode::Has(configs->forge.GetForgeCost());
-}
+std::optional<Ferrule::Item> ForgeController::ItemForSale() const { return m_itemForSale; }
 
-bool ForgeController::IsAutoForgeEnabled() {
-  const bool owned = MainGameMode::GetItemAmount(Type::AUTO_FORGE, Id::FORGE) > 0 ||
-                     MainGameMode::GetItemAmount(Type::INAPP, Type::AUTO_FORGE) > 0;
-  return owned && MainGameMode::GetItemAmount(Type::AUTO_FORGE_PAUSE, Id::FORGE) <= 0;
-}
+std::int32_t ForgeController::Compare(const Ferrule::Item& a_item) const { return ForgeRules::Compare(a_item); }
 
-bool ForgeController::IsAutoDiscardEnabled() { return IsAutoForgeEnabled(); }
+bool ForgeController::HasForgeCost() const { return ForgeRules::HasForgeCost(); }
+
+bool ForgeController::IsAutoForgeEnabled() const { return ForgeRules::IsAutoForgeEnabled(); }
+
+bool ForgeController::IsAutoDiscardEnabled() const { return ForgeRules::IsAutoDiscardEnabled(); }
 
 std::int32_t ForgeController::GetForgeLevel() {
   const std::int64_t level = static_cast<std::int64_t>(MainGameMode::GetItemAmount(Type::UPGRADE, Id::EQUIPMENT_LEVEL)) +

@@ -14,6 +14,8 @@
 //   at once, right after e_onForgeItem.
 // - Random draws come from m_random, or the program's source while it is null.
 // - The current forge offer lives in the ForgeOfferGenerator on the same object.
+// - It is also what the automatic forge drives (IAutoForgeTarget) and what the bubbles
+//   read (IForgeSaleState); the rules behind those live in ForgeRules.
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +27,8 @@
 #include "framework/items/item.h"
 #include "game/core/configs/equipment_data.h"
 #include "game/core/interfaces/economy_interfaces.h"
+#include "game/core/interfaces/notification_sources.h"
+#include "game/economy/auto/auto_targets.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/ref.h"
 
@@ -32,7 +36,10 @@ namespace game {
 
 class ForgeOfferGenerator;
 
-class ForgeController : public engine::Component, public IForgeController {
+class ForgeController : public engine::Component,
+                        public IForgeController,
+                        public IAutoForgeTarget,
+                        public IForgeSaleState {
  public:
   // Where the waiting piece is stored.
   static constexpr char kSaveKey[] = "FORGE_ITEM_FOR_SALE";
@@ -51,8 +58,8 @@ class ForgeController : public engine::Component, public IForgeController {
 
   // The piece forged last; cleared by a sale, kept by an equip.
   const std::optional<Ferrule::Item>& NewForgedItem() const { return m_newForgedItem; }
-  // The piece that waits for the player's decision, if any.
-  const std::optional<Ferrule::Item>& ItemForSale() const { return m_itemForSale; }
+  // A copy of the piece that waits for the player's decision, if any.
+  std::optional<Ferrule::Item> ItemForSale() const override;
   // True while the forge screen's button is enabled: automatic forging then leaves the
   // forging to the screen.
   bool UIEnabled() const { return m_uiEnabled; }
@@ -70,7 +77,7 @@ class ForgeController : public engine::Component, public IForgeController {
   // piece for sale and raises e_onForgeItem.
   void Forge();
   // Forge, unless the forge screen forges itself (UIEnabled).
-  void AutoForge();
+  void AutoForge() override;
   // Equips the piece for sale into EQUIP cell 0 of its kind. On success o_currentEquipped
   // is that piece, o_prevEquipped what was worn (now for sale), and e_onForgeEquipItem is
   // raised. Saves the game unless nothing was for sale or its id names no kind. False when
@@ -79,19 +86,14 @@ class ForgeController : public engine::Component, public IForgeController {
   // Sells the piece for sale for the flat sale profit (added with the income multiplier),
   // clears it and the last forged piece and raises e_onForgeSellItem with the profit before
   // the multiplier, which it returns. None when nothing is for sale.
-  std::optional<Ferrule::BigNum> SellItem();
+  std::optional<Ferrule::BigNum> SellItem() override;
 
-  // The piece worn in EQUIP cell 0 of the kind, or null (also without a board).
-  static const Ferrule::Item* WornPiece(EquipmentData::EType a_type);
-  // 1 when a_item's level is above the worn piece of its kind or nothing of its kind is
-  // worn, 0 when equal or when its id names no kind, −1 when below. Levels only.
-  static std::int32_t Compare(const Ferrule::Item& a_item);
-  // The configuration root exists and the big-number store holds one PARTS.
-  static bool HasForgeCost();
-  // (AUTO_FORGE/FORGE > 0 or INAPP/AUTO_FORGE > 0) and AUTO_FORGE_PAUSE/FORGE <= 0.
-  static bool IsAutoForgeEnabled();
-  // Automatic discarding has no switch of its own: the same as IsAutoForgeEnabled.
-  static bool IsAutoDiscardEnabled();
+  // ForgeRules, for the automatic forge and the bubbles.
+  std::int32_t Compare(const Ferrule::Item& a_item) const override;
+  bool HasForgeCost() const override;
+  bool IsAutoForgeEnabled() const override;
+  bool IsAutoDiscardEnabled() const override;
+
   // UPGRADE/EQUIPMENT_LEVEL + ARTIFACT/EQUIPMENT_LEVEL + FORGE/LEVEL, kept in range.
   static std::int32_t GetForgeLevel();
 

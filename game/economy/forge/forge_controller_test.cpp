@@ -1,4 +1,5 @@
 #include "game/economy/forge/forge_controller.h"
+#include "game/economy/forge/forge_rules.h"
 
 #include <gmock/gmock.h>
 
@@ -188,7 +189,7 @@ TEST_F(ForgeControllerTest, CompareLooksAtLevelsAgainstTheWornPieceOnly) {
       {Piece("FORGE_3", 6, 1), 1},  {Piece("FORGE_3", 5, 20), 0}, {Piece("FORGE_3", 4, 24), -1},
       {Piece("FORGE_2", 1, 1), 1},  {Piece("NOT_A_KIND", 99), 0},
   };
-  for (const Case& test : cases) EXPECT_EQ(ForgeController::Compare(test.piece), test.result) << test.piece.ToString();
+  for (const Case& test : cases) EXPECT_EQ(ForgeRules::Compare(test.piece), test.result) << test.piece.ToString();
 }
 
 TEST_F(ForgeControllerTest, AutomaticForgingOwnershipAndPause) {
@@ -205,8 +206,8 @@ TEST_F(ForgeControllerTest, AutomaticForgingOwnershipAndPause) {
     set(Type::AUTO_FORGE, Id::FORGE, test.seconds);
     set(Type::INAPP, "AUTO_FORGE", test.bought);
     set(Type::AUTO_FORGE_PAUSE, Id::FORGE, test.pause);
-    EXPECT_EQ(ForgeController::IsAutoForgeEnabled(), test.on) << test.seconds << " " << test.bought << " " << test.pause;
-    EXPECT_EQ(ForgeController::IsAutoDiscardEnabled(), test.on);
+    EXPECT_EQ(ForgeRules::IsAutoForgeEnabled(), test.on) << test.seconds << " " << test.bought << " " << test.pause;
+    EXPECT_EQ(ForgeRules::IsAutoDiscardEnabled(), test.on);
   }
 }
 
@@ -239,10 +240,10 @@ TEST_F(ForgeControllerTest, TheAutomaticForgeLeavesForgingToTheScreenWhileItsBut
   Forge().SetUIEnabled(false);
   Forge().AutoForge();
   EXPECT_TRUE(Forge().ItemForSale());
-  EXPECT_TRUE(ForgeController::HasForgeCost());
+  EXPECT_TRUE(ForgeRules::HasForgeCost());
   Forge().SellItem();
   Forge().Forge();
-  EXPECT_FALSE(ForgeController::HasForgeCost()) << "the last part is spent";
+  EXPECT_FALSE(ForgeRules::HasForgeCost()) << "the last part is spent";
 }
 
 TEST_F(ForgeControllerTest, TheForgeLevelSumsUpgradesArtifactsAndBoughtLevelsAndShiftsTheRoll) {

@@ -9,6 +9,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/economy/forge/forge_controller.h"
+#include "game/economy/forge/forge_rules.h"
 #include "platform/engine/log/log.h"
 
 namespace game {
@@ -39,20 +40,6 @@ std::int64_t RarityStep(Kind a_type) {
 }
 
 }  // namespace
-
-const Ferrule::Item* ForgeController::WornPiece(Kind a_type) {
-  MainGameMode* mode = MainGameMode::Live();
-  ICellsController* cells = mode ? mode->CController() : nullptr;
-  return cells ? cells->GetEquippedItem(a_type, 0) : nullptr;
-}
-
-std::int32_t ForgeController::Compare(const Ferrule::Item& a_item) {
-  const std::optional<Kind> kind = EquipmentData::Parse(a_item.id);
-  if (!kind) return 0;
-  const Ferrule::Item* worn = WornPiece(*kind);
-  if (!worn || a_item.amount > worn->amount) return 1;
-  return a_item.amount == worn->amount ? 0 : -1;
-}
 
 std::vector<Kind> ForgeController::GetAvailableEquipmentTypesForGeneration() {
   std::vector<Kind> kinds = {Kind::FORGE_1, Kind::FORGE_2, Kind::FORGE_3};
@@ -94,7 +81,7 @@ std::vector<Ferrule::Item> ForgeController::GenerateOffer(std::int32_t a_amount,
     const Kind kind = choices[index];
     choices.erase(choices.begin() + static_cast<std::ptrdiff_t>(index));
     std::int64_t base = std::max<std::int64_t>(static_cast<std::int64_t>(a_rarity) * RarityStep(kind), 1);
-    if (const Ferrule::Item* worn = WornPiece(kind)) base = std::max<std::int64_t>(base, worn->amount);
+    if (const Ferrule::Item* worn = ForgeRules::WornPiece(kind)) base = std::max<std::int64_t>(base, worn->amount);
     offer.push_back(Generate_Routine(kind, a_rarity, {ClampToInt32(base + 1), ClampToInt32(base + 2)}, a_random));
   }
   return offer;

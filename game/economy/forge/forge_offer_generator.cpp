@@ -7,6 +7,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/statics/orvane_statics.h"
 #include "game/economy/forge/forge_controller.h"
+#include "game/economy/forge/forge_rules.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ bool ForgeOfferGenerator::GenerateNewOffer() {
   if (!MainGameMode::Initialized() || !mode || !mode->CController()) return false;
   std::int32_t best = 0;
   for (const EquipmentData::EType kind : EquipmentData::kForgedKinds) {
-    best = std::max(best, OrvaneStatics::Rarity(ForgeController::WornPiece(kind)));
+    best = std::max(best, OrvaneStatics::Rarity(ForgeRules::WornPiece(kind)));
   }
   const OrvaneConfigs* configs = OrvaneConfigs::I();
   const std::int32_t highest = configs ? std::max(configs->forge.RarityCount() - 1, 0) : 0;

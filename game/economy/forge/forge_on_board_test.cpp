@@ -16,6 +16,7 @@
 #include "game/economy/cells/cells_save_data.h"
 #include "game/economy/cells/cells_save_trigger.h"
 #include "game/economy/forge/forge_controller.h"
+#include "game/economy/forge/forge_rules.h"
 #include "game/economy/forge/forge_offer_generator.h"
 
 namespace game {
@@ -91,7 +92,7 @@ TEST_F(ForgeOnBoardTest, OnAnOldSaveTheFirstPieceIsEquippedSoldAndKeptAcrossRuns
   ASSERT_TRUE(m_forge->EquipItem(current, previous)) << "the board made the kind's cells on loading";
   EXPECT_THAT(Worn(Kind::FORGE_2), ::testing::Pointee(Piece("FORGE_2", 2, 3)));
   EXPECT_EQ(MainGameMode::GetItemAmount(Type::EQUIPMENT_MAX_LEVEL, "FORGE_2"), 2);
-  EXPECT_EQ(ForgeController::Compare(Piece("FORGE_2", 2, 1)), 0) << "compared with the board's worn piece";
+  EXPECT_EQ(ForgeRules::Compare(Piece("FORGE_2", 2, 1)), 0) << "compared with the board's worn piece";
 
   m_forge->Forge();
   ASSERT_TRUE(m_forge->EquipItem(current, previous));

@@ -131,9 +131,21 @@ void UIForgeEquipmentItemInfo::RefreshTitles(const Ferrule::Item* a_equipped, co
   }
 }
 
+bool UIForgeEquipmentItemInfo::ShowsPieceForSale() const {
+  const ForgeController* forge = ForgeController::Live();
+  const std::optional<Ferrule::Item> forSale = forge ? forge->ItemForSale() : std::nullopt;
+  const UIForgeItemInfo* side = m_newOneItem.Get();
+  return forSale && side && side->CurrentItem && *side->CurrentItem == *forSale;
+}
+
 void UIForgeEquipmentItemInfo::OnEquipClick() {
   ForgeController* forge = ForgeController::Live();
   if (!forge) return;
+  // Opened for a worn piece alone, the popup does not show what equipping would put on.
+  if (!ShowsPieceForSale()) {
+    Toggle(false, nullptr, nullptr);
+    return;
+  }
   std::optional<Ferrule::Item> current;
   std::optional<Ferrule::Item> previous;
   if (!forge->EquipItem(current, previous)) return;
@@ -148,7 +160,9 @@ void UIForgeEquipmentItemInfo::OnEquipClick() {
 
 void UIForgeEquipmentItemInfo::OnSellClick() {
   ForgeController* forge = ForgeController::Live();
-  const std::optional<Ferrule::BigNum> profit = forge ? forge->SellItem() : std::nullopt;
+  // Only the piece shown as the new one is sold: opened for a worn piece alone, the popup
+  // must not sell a piece the player does not see.
+  const std::optional<Ferrule::BigNum> profit = forge && ShowsPieceForSale() ? forge->SellItem() : std::nullopt;
   if (profit) {
     const engine::Vec3 from = m_vfxStartPosition ? m_vfxStartPosition->GetTransform().Position()
                                                  : Owner().GetTransform().Position();

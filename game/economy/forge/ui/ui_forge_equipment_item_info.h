@@ -4,8 +4,8 @@
 // buttons.
 //
 // Rules: open it with Toggle(true, worn, new); either side may be null and is then hidden.
-// Equip and sell always act on the forge's piece for sale, whichever pair is shown. It stays
-// in the scene when closed.
+// Equip and sell act on the forge's piece for sale, and only while the new side shows it;
+// otherwise they just close the popup. It stays in the scene when closed.
 
 #include <vector>
 
@@ -57,6 +57,8 @@ class UIForgeEquipmentItemInfo : public Ferrule::PopupPanel {
   void DestructionHook() override;
 
  private:
+  // Whether the new side shows the piece that waits at the forge.
+  bool ShowsPieceForSale() const;
   void RefreshSellReward(const Ferrule::Item* a_newOne);
   void RefreshArrows(const Ferrule::Item* a_equipped, const Ferrule::Item* a_newOne);
   void SetArrowState(engine::Image* a_arrow, bool a_up);
