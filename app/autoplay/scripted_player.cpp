@@ -14,6 +14,12 @@
 #include "game/economy/board/ui_merge_objects_cells.h"
 #include "game/economy/cells/cells_controller.h"
 #include "game/economy/cost/ui_add_cell_item_button.h"
+#include "game/economy/forge/forge_controller.h"
+#include "game/economy/forge/ui/ui_forge.h"
+#include "game/economy/forge/ui/ui_forge_button.h"
+#include "game/economy/forge/ui/ui_forge_cell.h"
+#include "game/economy/forge/ui/ui_forge_equipment_item_info.h"
+#include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/geometry.h"
 #include "platform/engine/ui/canvas_walk.h"
@@ -81,26 +87,25 @@ void ScriptedPlayer::Think() {
   }
   std::erase_if(m_refusedLevels, [this](const auto& a_entry) { return a_entry.second <= m_now; });
   // Each step either starts a gesture (or a window's closing) or leaves the pointer free
-  // for the next one.
+  // for the next one. The forge goes first: it opens a panel of its own.
+  if (Forge() || m_pointer.Busy()) return;
   if (!OpenBoard() || m_pointer.Busy()) return;
   auto* screen = MainUi()->m_mergeObjectsCells.As<game::UIMergeObjectsCells>();
   if (!screen) return;
-  if (Forge() || m_pointer.Busy()) return;
   if (Merge(*screen) || m_pointer.Busy()) return;
   if (Equip(*screen) || m_pointer.Busy()) return;
   Buy(*screen);
 }
 
-bool ScriptedPlayer::OpenBoard() {
-  game::UIMain* ui = MainUi();
-  game::UIMenu* menu = ui->m_menu.Get();
+bool ScriptedPlayer::OpenMenu(game::EMenuPanelTypes a_type, const char* a_action) {
+  game::UIMenu* menu = MainUi()->m_menu.Get();
   if (!menu) return false;
-  if (menu->CurrentType() == game::EMenuPanelTypes::MERGE_OBJECTS) return true;
-  if (const game::UIMenuButton* button = menu->GetMenuButtonByType(game::EMenuPanelTypes::MERGE_OBJECTS)) {
-    ClickOn(button->Owner(), "open the board");
-  }
+  if (menu->CurrentType() == a_type) return true;
+  if (const game::UIMenuButton* button = menu->GetMenuButtonByType(a_type)) ClickOn(button->Owner(), a_action);
   return false;
 }
+
+bool ScriptedPlayer::OpenBoard() { return OpenMenu(game::EMenuPanelTypes::MERGE_OBJECTS, "open the board"); }
 
 bool ScriptedPlayer::Merge(game::UIMergeObjectsCells& a_screen) {
   const game::CellsController* cells = game::CellsController::Live();
@@ -170,7 +175,33 @@ bool ScriptedPlayer::Buy(game::UIMergeObjectsCells& a_screen) {
   return true;
 }
 
-bool ScriptedPlayer::Forge() { return false; }
+bool ScriptedPlayer::Forge() {
+  game::ForgeController* forge = game::ForgeController::Live();
+  game::UIForge* panel = engine::FindObjectOfType<game::UIForge>(true);
+  if (!forge || !panel) return false;
+  const std::optional<Ferrule::Item>& piece = forge->ItemForSale();
+  // The hammer is on its way down: the piece comes when it lands.
+  if (!piece && m_now < m_forgeClickedAt + kHammerSeconds) return true;
+  if (!piece && (m_now < m_nextForge || !forge->HasForgeCost())) return false;
+  if (!OpenMenu(game::EMenuPanelTypes::EQUIPMENT, "open the forge")) return true;
+  if (piece) {
+    // Worn when better than the piece of its kind, sold otherwise.
+    game::UIForgeEquipmentItemInfo* compare = panel->m_itemInfo.Get();
+    if (compare && compare->IsShown()) {
+      engine::Button* button = forge->Compare(*piece) > 0 ? compare->m_equipButton.Get() : compare->m_sellButton.Get();
+      if (button) ClickOn(button->Owner(), button == compare->m_equipButton.Get() ? "equip the piece" : "sell the piece");
+    } else if (const game::UIForgeCell* cell = panel->m_currentForged.Get()) {
+      ClickOn(cell->Owner(), "look at the piece");
+    }
+    return true;
+  }
+  const game::UIForgeButton* button = panel->m_forgeButton.Get();
+  if (button && ClickOn(button->Owner(), "forge")) {
+    m_forgeClickedAt = m_now;
+    m_nextForge = m_now + kForgeSpacing;
+  }
+  return true;
+}
 
 bool ScriptedPlayer::Hittable(const engine::SceneObject& a_target, engine::SceneObject** o_hit) const {
   if (!a_target.ActiveInHierarchy()) return false;

@@ -19,6 +19,7 @@
 
 #include "app/autoplay/play_record.h"
 #include "app/autoplay/pointer_script.h"
+#include "game/core/ui/menu/menu_panel_types.h"
 #include "platform/engine/core/math.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ class ScriptedPlayer {
  public:
   // Game seconds between two decisions, so that each gesture's animation can settle.
   static constexpr double kThinkInterval = 0.3;
+  // Game seconds between two visits to the forge, so that buying and merging go on between
+  // them; and how long the hammer takes to forge after the click.
+  static constexpr double kForgeSpacing = 20.0;
+  static constexpr double kHammerSeconds = 2.0;
   // How long a level whose merge did nothing is left alone.
   static constexpr double kRefusalSeconds = 20.0;
 
@@ -60,6 +65,8 @@ class ScriptedPlayer {
 
  private:
   void Think();
+  // True when the menu shows the panel; otherwise clicks its button.
+  bool OpenMenu(game::EMenuPanelTypes a_type, const char* a_action);
   bool OpenBoard();
   bool Merge(game::UIMergeObjectsCells& a_screen);
   bool Equip(game::UIMergeObjectsCells& a_screen);
@@ -90,6 +97,8 @@ class ScriptedPlayer {
   std::int32_t m_mergesBefore = 0;
   std::map<std::int32_t, double> m_refusedLevels;  // level, game time the refusal ends
   double m_now = 0.0;
+  double m_nextForge = 0.0;
+  double m_forgeClickedAt = -1000.0;
   std::optional<double> m_blockedSince;
   double m_longestBlock = 0.0;
 };
