@@ -203,33 +203,48 @@ bool ScriptedPlayer::Forge() {
   return true;
 }
 
-bool ScriptedPlayer::Hittable(const engine::SceneObject& a_target, engine::SceneObject** o_hit) const {
-  if (!a_target.ActiveInHierarchy()) return false;
-  engine::SceneObject* hit = engine::RaycastUi(ScreenCentre(a_target));
-  if (o_hit) *o_hit = hit;
-  return hit && (hit == &a_target || hit->IsChildOf(&a_target));
+std::optional<engine::Vec2> ScriptedPlayer::HitPoint(const engine::SceneObject& a_target, engine::SceneObject** o_hit) const {
+  if (!a_target.ActiveInHierarchy()) return std::nullopt;
+  const engine::UiRect* rect = a_target.GetComponent<engine::UiRect>();
+  if (!rect) return std::nullopt;
+  const engine::Rect bounds = engine::Bounds(rect->WorldCorners());
+  // The centre first; when something lies over it, a part of the element that still shows,
+  // as a person presses the visible edge of a half-covered button.
+  static constexpr float kShares[][2] = {{0.5f, 0.5f}, {0.5f, 0.8f}, {0.5f, 0.2f}, {0.2f, 0.5f}, {0.8f, 0.5f}};
+  engine::SceneObject* firstHit = nullptr;
+  for (const auto& share : kShares) {
+    const engine::Vec2 at{bounds.x + bounds.width * share[0], bounds.y + bounds.height * share[1]};
+    engine::SceneObject* hit = engine::RaycastUi(at);
+    if (!firstHit) firstHit = hit;
+    if (hit && (hit == &a_target || hit->IsChildOf(&a_target))) return at;
+  }
+  if (o_hit) *o_hit = firstHit;
+  return std::nullopt;
 }
 
 bool ScriptedPlayer::ClickOn(const engine::SceneObject& a_target, const char* a_action) {
   engine::SceneObject* hit = nullptr;
-  if (!Hittable(a_target, &hit)) {
+  const std::optional<engine::Vec2> at = HitPoint(a_target, &hit);
+  if (!at) {
     if (a_target.ActiveInHierarchy()) Dismiss(hit);
     return false;
   }
   m_lastAction = a_action;
   m_blockedSince.reset();
-  return m_pointer.Click(ScreenCentre(a_target));
+  return m_pointer.Click(*at);
 }
 
 bool ScriptedPlayer::DragBetween(const engine::SceneObject& a_from, const engine::SceneObject& a_to, const char* a_action) {
   engine::SceneObject* hit = nullptr;
-  if (!Hittable(a_from, &hit) || !Hittable(a_to, &hit)) {
+  const std::optional<engine::Vec2> from = HitPoint(a_from, &hit);
+  const std::optional<engine::Vec2> to = from ? HitPoint(a_to, &hit) : std::nullopt;
+  if (!from || !to) {
     Dismiss(hit);
     return false;
   }
   m_lastAction = a_action;
   m_blockedSince.reset();
-  return m_pointer.Drag(ScreenCentre(a_from), ScreenCentre(a_to));
+  return m_pointer.Drag(*from, *to);
 }
 
 bool ScriptedPlayer::Dismiss(engine::SceneObject* a_hit) {
@@ -237,12 +252,14 @@ bool ScriptedPlayer::Dismiss(engine::SceneObject* a_hit) {
   for (engine::SceneObject* at = a_hit; at; at = at->Parent()) {
     for (engine::Button* button : at->GetComponentsInChildren<engine::Button>()) {
       engine::SceneObject& object = button->Owner();
-      if (!StartsWith(object.Name(), "Close") || !button->IsInteractable() || !Hittable(object, nullptr)) continue;
+      if (!StartsWith(object.Name(), "Close") || !button->IsInteractable()) continue;
+      const std::optional<engine::Vec2> point = HitPoint(object, nullptr);
+      if (!point) continue;
       m_lastAction = "close " + at->Name();
       m_blockedSince.reset();
       ++m_obstacles[m_lastAction];
       ++m_dismissed;
-      return m_pointer.Click(ScreenCentre(object));
+      return m_pointer.Click(*point);
     }
   }
   ++m_blocked;

@@ -9,8 +9,9 @@
 // - BeforeFrame is called once before every frame and AfterFrame once after it, with the
 //   event system that the frames run (the same one every frame).
 // - It waits for play to begin and starts again by itself after the main scene is loaded anew.
-// - Every gesture goes to the centre of a visible element; an element hidden under another
-//   one is not pressed: the other one's close button is, when it has one.
+// - Every gesture goes to a visible part of its element, the centre when nothing covers it;
+//   an element wholly hidden under another one is not pressed: the other one's close button
+//   is, when it has one.
 
 #include <cstdint>
 #include <map>
@@ -79,7 +80,9 @@ class ScriptedPlayer {
   bool DragBetween(const engine::SceneObject& a_from, const engine::SceneObject& a_to, const char* a_action);
   // Presses the close button of the window the hit element belongs to; false when it has none.
   bool Dismiss(engine::SceneObject* a_hit);
-  bool Hittable(const engine::SceneObject& a_target, engine::SceneObject** o_hit) const;
+  // A point of the element that a press would reach (its centre when nothing covers it), or
+  // none, with o_hit set to what covers the centre.
+  std::optional<engine::Vec2> HitPoint(const engine::SceneObject& a_target, engine::SceneObject** o_hit) const;
 
   engine::UiDispatcher& m_events;
   PointerScript m_pointer;
