@@ -2,11 +2,16 @@
 // runs the frame loop, optionally writes a screenshot, and prints a one-line summary when
 // it ends.
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "app/autoplay/autoplay_text.h"
+#include "app/autoplay/scripted_player.h"
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "app/scenes/game_setup.h"
@@ -15,6 +20,7 @@
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/host/window.h"
+#include "platform/engine/log/log.h"
 #include "platform/engine/prefs/prefs.h"
 #include "platform/engine/random/global_random.h"
 #include "platform/engine/render/offscreen_target.h"
@@ -24,6 +30,7 @@
 #include "platform/services/services.h"
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   app::Options options;
   if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
   app::InstallQuitSignals();
@@ -71,7 +78,36 @@ int main(int argc, char** argv) {
       return 1;
     }
     runtime.Scenes().Load(app::kLoadingScene);
-    summary = app::RunGameLoop(runtime, {options.headless ? nullptr : &window, &events, renderer.get()}, options);
+    app::LoopParts parts;
+    parts.window = options.headless ? nullptr : &window;
+    parts.events = &events;
+    parts.renderer = renderer.get();
+    parts.started = started;
+    std::unique_ptr<app::ScriptedPlayer> player;
+    // The scripted player's summary counts the errors logged while it plays.
+    std::unique_ptr<engine::LogCapture> errors;
+    if (options.autoplay) {
+      player = std::make_unique<app::ScriptedPlayer>(events);
+      errors = std::make_unique<engine::LogCapture>();
+      parts.beforeFrame = [&] { player->BeforeFrame(runtime.Clock().unscaledTotal); };
+      auto lastLine = std::chrono::steady_clock::now();
+      const bool terminal = isatty(STDOUT_FILENO) != 0;
+      parts.afterFrame = [&, lastLine, terminal]() mutable {
+        player->AfterFrame();
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastLine < std::chrono::milliseconds(terminal ? 200 : 2000)) return;
+        lastLine = now;
+        // One line rewritten in place on a terminal; a line every two seconds in a log.
+        std::printf(terminal ? "\r\033[K%s" : "%s\n", app::AutoplayProgress(*player, runtime.Clock().unscaledTotal).c_str());
+        std::fflush(stdout);
+      };
+    }
+    summary = app::RunGameLoop(runtime, parts, options);
+    if (player) {
+      std::printf("%s%s", isatty(STDOUT_FILENO) ? "\r\033[K" : "",
+                  app::AutoplaySummary(*player, summary.frames, summary.gameSeconds, errors->Errors().size()).c_str());
+      for (const std::string& error : errors->Errors()) std::printf("  error: %s\n", error.c_str());
+    }
     runtime.NotifyQuit();
     if (!options.screenshot.empty()) {
       if (!renderer || renderer->CapturePending()) {
@@ -86,6 +122,13 @@ int main(int argc, char** argv) {
   engine::Prefs::Save();
   offscreen.reset();
   window.Close();
+  if (options.quitWhenPlaying) {
+    if (summary.secondsToMainScene < 0.0) {
+      std::fputs("The main scene was never reached.\n", stderr);
+      return 1;
+    }
+    std::printf("orvane: first frame of the main scene %.3f s after the start\n", summary.secondsToMainScene);
+  }
   std::printf("orvane: %lld frames, %.2f game seconds, seed %llu\n", static_cast<long long>(summary.frames),
               summary.gameSeconds, static_cast<unsigned long long>(seed));
   return screenshotFailed ? 1 : 0;

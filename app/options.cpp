@@ -9,8 +9,13 @@ namespace app {
 std::optional<int> ParseOptions(int a_argc, char** a_argv, Options& o_options) {
   CLI::App cli{"Orvane: a squad of six fights an endless chain of stages; merge guns to grow stronger."};
   cli.add_flag("--headless", o_options.headless, "Run the game loop without a window");
+  cli.add_flag("--autoplay", o_options.autoplay,
+               "Let a scripted player play through the pointer, printing its progress and a summary "
+               "(a test driver; use a fresh --data-dir to watch a new game)");
   cli.add_option("--frames", o_options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--seconds", o_options.seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
+  cli.add_flag("--quit-when-playing", o_options.quitWhenPlaying,
+               "Stop after the first frame of the main scene and print how long the start took");
   cli.add_option("--data-dir", o_options.dataDir,
                  "Folder of the saved game (default: $XDG_DATA_HOME/orvane or ~/.local/share/orvane)");
   cli.add_option("--seed", o_options.seed, "Seed of the random source");

@@ -10,8 +10,10 @@ namespace app {
 
 struct Options {
   bool headless = false;
+  bool autoplay = false;               // the scripted player plays (a test driver)
   std::optional<std::int64_t> frames;  // stop after this many frames
   std::optional<double> seconds;       // stop after this much game time
+  bool quitWhenPlaying = false;        // stop after the first frame of the main scene
   std::string dataDir;                 // empty: the XDG data folder
   std::optional<std::uint64_t> seed;   // empty: seeded from the clock
   std::string screenshot;              // empty: none; else the PNG file to write

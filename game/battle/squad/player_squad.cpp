@@ -177,7 +177,11 @@ void PlayerSquad::OnStagePreBeginEvent(IStage&) {
   StageController* stages = Stages();
   Stage* current = stages ? stages->CurrentStage() : nullptr;
   if (!current) return;
-  ResetSquadTransformPosition(&current->Owner());
+  // The squad stays under the start point rather than riding on the stage: a child follows
+  // its parent here, so the stage's slide would carry the units 14 units to the left each
+  // time, faster than they walk back, and after a few stages they would stand off the
+  // screen. Walking towards the entrance while it slides in leaves them at the entrance.
+  ResetSquadTransformPosition(StartPoint());
   const engine::Ref<engine::SceneObject> entrance(&stages->GetCurrentStageEntrance());
   for (const engine::Ref<Unit_Player>& unit : m_units) {
     UnitMove* move = unit ? unit->GetComponent<UnitMove>() : nullptr;

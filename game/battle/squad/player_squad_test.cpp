@@ -190,7 +190,8 @@ TEST_F(PlayerSquadTest, StageEventsMoveTheSquadsOriginAndNotItsUnits) {
   for (std::int32_t slot = 0; slot < 2; ++slot) before.push_back(m_squad->GetUnit(slot)->GetTransform().Position());
   Stages().e_onStageEndPlay.Raise(*current);
   Stages().e_onStagePreBegin.Raise(*current);
-  EXPECT_EQ(m_squad->Owner().GetTransform().Parent(), &current->Owner().GetTransform());
+  EXPECT_NE(m_squad->Owner().GetTransform().Parent(), &current->Owner().GetTransform())
+      << "a stage that slides in would carry the squad off the screen";
   EXPECT_EQ(m_squad->GetTransform().LocalPosition(), engine::Vec3{});
   for (std::int32_t slot = 0; slot < 2; ++slot) {
     EXPECT_EQ(m_squad->GetUnit(slot)->GetTransform().Position(), before[static_cast<std::size_t>(slot)]);

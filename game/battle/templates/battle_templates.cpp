@@ -83,7 +83,9 @@ void BuildEnemy(engine::SceneObject& a_root, engine::Vec2 a_bodySize) {
 
 void BuildPlayerUnit(engine::SceneObject& a_root) {
   auto* unit = BuildUnitBase<Unit_Player>(a_root, {0.7f, 1.1f});
-  a_root.AddComponent<UnitMove>();
+  // The squad walks along the line it stands on and keeps its column: every unit walks to the
+  // same entrance, and without this they would all end on one spot.
+  a_root.AddComponent<UnitMove>()->m_freezeCoord.y = 1;
   a_root.AddComponent<UpdateEnemyRoutine>();
   engine::SceneObject* visualObject = unit->m_visualParent.Get();
   BuildUnitVisual(*visualObject, SquadUnitVisualAddress());
