@@ -12,6 +12,7 @@
 #include "app/scenes/scenes.h"
 #include "app/services_setup.h"
 #include "framework/core/configs.h"
+#include "framework/locale/locale.h"
 #include "framework/rateus/rate_us_prompt.h"
 #include "game/battle/templates/battle_templates.h"
 #include "game/core/configs/orvane_configs.h"
@@ -81,6 +82,13 @@ int main(int argc, char** argv) {
     if (!Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB)) {
       const std::string& reason = game::OrvaneConfigs::LoadError();
       std::fprintf(stderr, "orvane: %s\n", reason.empty() ? "the configuration root could not be made" : reason.c_str());
+      window.Close();
+      return 1;
+    }
+    // English is the fallback of every language: a game without its texts does not start.
+    std::string languageError;
+    if (!Ferrule::Locale::ReadLanguageFile(Ferrule::LangName(Ferrule::Constants::ELang::EN), &languageError)) {
+      std::fprintf(stderr, "orvane: %s\n", languageError.c_str());
       window.Close();
       return 1;
     }
