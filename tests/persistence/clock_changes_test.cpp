@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ struct ClockCase {
   double shiftDays;
   bool duringRun;
 };
+
+void PrintTo(const ClockCase& a_case, std::ostream* o_out) { *o_out << a_case.name; }
 
 class ClockChangeTest : public ::testing::TestWithParam<ClockCase> {};
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -192,6 +193,8 @@ struct DamageCase {
   std::string record;
   const Damage* damage;
 };
+
+void PrintTo(const DamageCase& a_case, std::ostream* o_out) { *o_out << a_case.record << " " << a_case.damage->name; }
 
 class StoredDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
