@@ -18,7 +18,9 @@
 #include "framework/missions/missions_controller.h"
 #include "game/battle/squad/squad_data.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/launch/game_instance.h"
 #include "game/economy/forge/forge_controller.h"
+#include "game/progression/rewards/daily_reward_controller.h"
 #include "platform/engine/log/log.h"
 #include "platform/engine/prefs/prefs.h"
 #include "tests/persistence/game_runs.h"
@@ -55,6 +57,11 @@ const PlayedGame& Played() {
       game::MainGameMode::Add(Ferrule::BigNum(Id::SOFT, kSoftGained), true);
       game::MainGameMode::Add(Ferrule::BigNum(Id::PARTS, 2), true);
       if (game::ForgeController* forge = game::ForgeController::Live()) forge->Forge();
+      // A bought 30-day bundle and the purchase records.
+      game::MainGameMode::Add(Item(Type::INAPP, Id::VIP, 1), true);
+      game::DailyRewardController::ExtendInAppTimer(Id::VIP);
+      game::GameInstance::SetHasAnyPurchases(true);
+      game::GameInstance::SetCurrentInAppPartnerPurchaseProgress("PARTNER_1");
       runs.RunFor(8.0);
       // The squad and the missions are first stored when they change; store them as they are.
       if (const std::optional<game::SquadData> squad = game::SquadData::Load()) game::SquadData::Save(*squad);
@@ -170,6 +177,9 @@ const std::vector<std::string>& Records() {
       Key::AD_CAPS_RESET_LAST_TIME,
       Key::WEEKLY_REWARD_RESET_TIME,
       Key::LEADERBOARD_UPLOADED_ONCE,
+      game::DailyRewardController::InAppEndTimeKey(Id::VIP),
+      Key::PURCHASE_FLAG,
+      Key::CURRENT_PARTNER_PURCHASE_PROGRESS,
   };
   return records;
 }
@@ -225,6 +235,9 @@ TEST_P(StoredDamageTest, TheRecordIsNamedKeptAsideAndTheGamePlaysOnFromTheRest) 
   engine::LogCapture log;
   ASSERT_TRUE(runs.Launch()) << "the game starts";
   runs.RunFor(5.0);
+  // The purchase records are read when the shop sells, not at start: read them as it does.
+  game::GameInstance::HasAnyPurchases();
+  game::GameInstance::CurrentInAppPartnerPurchaseProgress();
 
   std::vector<std::string> aboutRecord;
   std::vector<std::string> others;
