@@ -45,7 +45,9 @@ def main():
 
     data = tempfile.mkdtemp(prefix="orvane-soak-")
     env = dict(os.environ)
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1")
+    # A small quarantine: the default one holds up to 256 MB of freed memory and fills over
+    # the whole run, which would hide the game's own memory behind the sanitizer's.
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1:quarantine_size_mb=4:thread_local_quarantine_size_kb=64")
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
     log_path = os.path.join(data, "soak.log")
     started = time.monotonic()
