@@ -1,6 +1,9 @@
 #include "tests/persistence/game_runs.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <string>
 
 #include "app/scenes/scenes.h"
 #include "framework/core/configs.h"
@@ -11,9 +14,25 @@
 #include "game/core/mode/main_game_mode.h"
 #include "publisher/analytics/primary_analytics_comp.h"
 #include "platform/engine/log/log.h"
+#include "platform/engine/storage/data_folder.h"
 #include "publisher/playtime/playtime_data_saver.h"
 
 namespace orvane_e2e {
+
+GameRuns::GameRuns() : m_previousDataFolder(engine::DataFolder::Path()) {
+  static int s_made = 0;
+  m_dataFolder = std::filesystem::temp_directory_path() /
+                 ("orvane-game-runs-" + std::to_string(getpid()) + "-" + std::to_string(++s_made));
+  std::filesystem::create_directories(m_dataFolder);
+  engine::DataFolder::Set(m_dataFolder);
+}
+
+GameRuns::~GameRuns() {
+  End();
+  engine::DataFolder::Set(m_previousDataFolder);
+  std::error_code ignored;
+  std::filesystem::remove_all(m_dataFolder, ignored);
+}
 
 bool GameRuns::Launch() {
   End();

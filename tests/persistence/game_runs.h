@@ -3,6 +3,7 @@
 // as the player's file would, with a wall clock the test sets. Launch starts the program (the
 // configuration root, then the loading scene) and plays until the main scene is playing.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +21,12 @@ class GameRuns {
  public:
   static constexpr double kFrame = 1.0 / 30.0;
 
-  ~GameRuns() { End(); }
+  // Each GameRuns keeps the game's files in a folder of its own, so that tests run side by
+  // side do not write one notifications file at once.
+  GameRuns();
+  ~GameRuns();
+  GameRuns(const GameRuns&) = delete;
+  GameRuns& operator=(const GameRuns&) = delete;
 
   // False when the tables are refused or the main scene does not start playing in time.
   bool Launch();
@@ -45,6 +51,8 @@ class GameRuns {
   void End();
   void Frame();
 
+  std::filesystem::path m_previousDataFolder;
+  std::filesystem::path m_dataFolder;
   Ferrule::testing::StoredValuesScope m_stored;
   engine::ManualClock m_clock{*engine::DateTime::FromParts(2026, 3, 10, 12, 0, 0, engine::DateKind::Utc)};
   engine::ScopedClock m_clockScope{m_clock};
