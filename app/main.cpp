@@ -17,6 +17,7 @@
 #include "app/scenes/game_setup.h"
 #include "app/scenes/scenes.h"
 #include "app/services_setup.h"
+#include "framework/locale/locale.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/host/window.h"
@@ -74,6 +75,13 @@ int main(int argc, char** argv) {
     std::string reason;
     if (!app::PrepareGame(app::TermsPanelFor(options), reason)) {
       std::fprintf(stderr, "orvane: %s\n", reason.c_str());
+      window.Close();
+      return 1;
+    }
+    // English is the fallback of every language: a game without its texts does not start.
+    std::string languageError;
+    if (!Ferrule::Locale::ReadLanguageFile(Ferrule::LangName(Ferrule::Constants::ELang::EN), &languageError)) {
+      std::fprintf(stderr, "orvane: %s\n", languageError.c_str());
       window.Close();
       return 1;
     }

@@ -5,6 +5,17 @@
 
 set(ORVANE_WARNINGS -Wall -Wextra -Wpedantic)
 
+# Fuzz builds: coverage for the fuzzing engine on every source but those with coroutine
+# bodies, which clang 14 cannot instrument ("Cannot represent a difference across sections").
+function(orvane_fuzz_coverage)
+  foreach(source ${ARGN})
+    file(READ ${source} text)
+    if(NOT text MATCHES "co_await|co_return|co_yield")
+      set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+    endif()
+  endforeach()
+endfunction()
+
 function(orvane_layer name)
   cmake_parse_arguments(LAYER "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -16,6 +27,9 @@ function(orvane_layer name)
   list(FILTER testing INCLUDE REGEX "/testing/")
   list(FILTER testing EXCLUDE REGEX "_test\\.cpp$")
 
+  if(ORVANE_FUZZ)
+    orvane_fuzz_coverage(${sources})
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -52,6 +52,8 @@ void from_json(const Json& a_json, BigNumStore& o_store) {
   for (const auto& [id, stored] : data->items()) {
     if (stored.is_null()) continue;
     auto num = std::make_unique<BigNum>(stored.get<BigNum>());
+    // The game spends through Remove, which never goes below zero: a negative amount is damage.
+    if (sgn(num->amount) < 0) throw JsonFormatError("data." + id + ".amount: negative");
     if (id.empty()) {
       engine::Log::Error("Dropping a stored big number without id: " + num->amount.get_str());
       continue;

@@ -157,7 +157,7 @@ TEST_F(BigNumStoreTest, StoredNumberPassedToItsOwnStore) {
 TEST(BigNumStoreJsonTest, FortyDigitStoreRoundTripsByteForByte) {
   EXPECT_EQ(ToJsonText(BigNumStore()), R"({"data":null})");
   const std::string text =
-      R"({"data":{"PARTS":{"id":"PARTS","amount":-12},"SOFT":{"id":"SOFT","amount":1234567890123456789012345678901234567890}}})";
+      R"({"data":{"PARTS":{"id":"PARTS","amount":12},"SOFT":{"id":"SOFT","amount":1234567890123456789012345678901234567890}}})";
   BigNumStore store;
   std::string error;
   ASSERT_TRUE(FromJsonText(text, store, &error)) << error;
@@ -166,7 +166,7 @@ TEST(BigNumStoreJsonTest, FortyDigitStoreRoundTripsByteForByte) {
 
   BigNumStore built;
   built.Add(BigNum("SOFT", mpz_class("1234567890123456789012345678901234567890")));
-  built.Add(BigNum("PARTS", -12));
+  built.Add(BigNum("PARTS", 12));
   EXPECT_EQ(ToJsonText(built), text);
 }
 
@@ -179,7 +179,8 @@ TEST(BigNumStoreJsonTest, KeysWinAndBadRecordsChangeNothing) {
   EXPECT_EQ(log.Errors().size(), 1u);
 
   for (const char* bad : {R"({"data":{"SOFT":{"amount":"5"}}})", R"({"data":{"SOFT":{"amount":1e40}}})",
-                          R"({"data":{"SOFT":{"amount":5.0}}})", R"({"data":[]})", R"({"data":{"SOFT":7}})"}) {
+                          R"({"data":{"SOFT":{"amount":5.0}}})", R"({"data":[]})", R"({"data":{"SOFT":7}})",
+                          R"({"data":{"SOFT":{"amount":-1}}})"}) {
     std::string error;
     EXPECT_FALSE(FromJsonText(bad, store, &error)) << bad;
     EXPECT_EQ(store.Get("SOFT").amount, 5) << bad;

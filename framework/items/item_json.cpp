@@ -106,6 +106,8 @@ void from_json(const Json& a_json, ItemStore& o_store) {
     for (const auto& [id, stored] : ids.items()) {
       if (stored.is_null()) continue;
       auto item = std::make_unique<Item>(stored.get<Item>());
+      // The game spends through Remove, which never goes below zero: a negative amount is damage.
+      if (item->amount < 0) throw JsonFormatError("Data." + type + "." + id + ".amount: negative");
       if (type.empty() || id.empty()) {
         engine::Log::Error("Dropping a stored item without type or id: " + item->ToString());
         continue;

@@ -41,16 +41,16 @@ TEST(ItemJsonTest, StoreRoundTripsByteForByte) {
   const std::string text =
       R"({"Data":{"CURRENCY":{"HARD":{"type":"CURRENCY","id":"HARD","amount":2147483647,"max":0,"TypeIDPair":"CURRENCY_HARD"}},)"
       R"("STAGE":{"COMMON":{"type":"STAGE","id":"COMMON","amount":25,"max":0,"TypeIDPair":"STAGE_COMMON"},)"
-      R"("MAX":{"type":"STAGE","id":"MAX","amount":-4,"max":100,"TypeIDPair":"STAGE_MAX"}}}})";
+      R"("MAX":{"type":"STAGE","id":"MAX","amount":4,"max":-100,"TypeIDPair":"STAGE_MAX"}}}})";
   ItemStore store;
   std::string error;
   ASSERT_TRUE(FromJsonText(text, store, &error)) << error;
-  EXPECT_EQ(store.Get("STAGE", "MAX")->max, 100);
+  EXPECT_EQ(store.Get("STAGE", "MAX")->max, -100) << "a max of 0 or less means none";
   EXPECT_EQ(ToJsonText(store), text);
 
   // Entries written in any order come back in one order.
   ItemStore built;
-  built.Add(Item("STAGE", "MAX", -4, 100));
+  built.Add(Item("STAGE", "MAX", 4, -100));
   built.Add(Item("STAGE", "COMMON", 25));
   built.Add(Item("CURRENCY", "HARD", 2147483647));
   EXPECT_EQ(ToJsonText(built), text);
@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadStore{"item_not_object", R"({"Data":{"A":{"a":5}}})"},
                       BadStore{"amount_quoted", R"({"Data":{"A":{"a":{"amount":"5"}}}})"},
                       BadStore{"amount_float", R"({"Data":{"A":{"a":{"amount":1.5}}}})"},
+                      BadStore{"amount_negative", R"({"Data":{"A":{"a":{"amount":-1}}}})"},
                       BadStore{"amount_beyond_32_bits", R"({"Data":{"A":{"a":{"amount":3000000000}}}})"},
                       BadStore{"max_beyond_32_bits", R"({"Data":{"A":{"a":{"max":-2147483649}}}})"},
                       BadStore{"type_number", R"({"Data":{"A":{"a":{"type":5}}}})"}),

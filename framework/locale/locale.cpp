@@ -209,24 +209,32 @@ void Locale::SetTimePostfixes() const {
   TimerFormat::SetTimePostfixes(pieces);
 }
 
-engine::Routine Locale::LoadLanguageData(std::string a_lang, std::shared_ptr<LocaleData> o_localeData) {
-  co_await engine::NextFrame{};
-  const std::string failure = "[ERROR] Can't load Language Data with Lang = " + a_lang;
-  const std::optional<std::string> text = engine::TextResources::Load("Locale_" + a_lang);
-  if (!text || text->empty()) {
-    engine::Log::Error(failure);
-    co_return;
-  }
+std::optional<LocaleData> Locale::ReadLanguageFile(std::string_view a_lang, std::string* o_error) {
+  const auto fail = [&](std::string a_reason) -> std::optional<LocaleData> {
+    if (o_error) *o_error = fmt::format("language file Locale_{}: {}", a_lang, a_reason);
+    return std::nullopt;
+  };
+  const std::optional<std::string> text = engine::TextResources::Load(fmt::format("Locale_{}", a_lang));
+  if (!text) return fail("missing");
+  if (text->empty()) return fail("empty");
   LocaleData parsed;
   std::string error;
-  if (!FromJsonText(*text, parsed, &error)) {
-    engine::Log::Error(failure + " (" + error + ")");
+  if (!FromJsonText(*text, parsed, &error)) return fail(error);
+  if (parsed.langCode.empty()) return fail("the file names no language");
+  return parsed;
+}
+
+engine::Routine Locale::LoadLanguageData(std::string a_lang, std::shared_ptr<LocaleData> o_localeData) {
+  co_await engine::NextFrame{};
+  std::string error;
+  std::optional<LocaleData> parsed = ReadLanguageFile(a_lang, &error);
+  if (!parsed) {
+    engine::Log::Error(fmt::format("[ERROR] Can't load Language Data with Lang = {} ({})", a_lang, error));
     co_return;
   }
-  if (parsed.langCode.empty()) engine::Log::Error(failure + " (the file names no language)");
   if (!o_localeData) co_return;
-  o_localeData->langCode = std::move(parsed.langCode);
-  o_localeData->data = std::move(parsed.data);
+  o_localeData->langCode = std::move(parsed->langCode);
+  o_localeData->data = std::move(parsed->data);
 }
 
 void Locale::InitLocaleDictionary(const LocaleData* a_data) {

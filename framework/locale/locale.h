@@ -67,6 +67,10 @@ class Locale : public engine::Component {
   // Fills o_localeData from the file of the language named a_lang, one frame from now; a
   // missing, empty or unreadable file is logged and leaves the record as it was.
   static engine::Routine LoadLanguageData(std::string a_lang, std::shared_ptr<LocaleData> o_localeData);
+  // The record of the language file of a_lang, read at once; none, with one line naming the
+  // file and the problem in o_error, when it is missing, empty, unreadable or names no
+  // language.
+  static std::optional<LocaleData> ReadLanguageFile(std::string_view a_lang, std::string* o_error = nullptr);
   // Builds a new table from the record (the first entry of each id wins, entries without
   // an id are skipped); a missing record or an empty list keeps the table as it was.
   void InitLocaleDictionary(const LocaleData* a_data);

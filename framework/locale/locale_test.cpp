@@ -129,7 +129,7 @@ TEST_F(LocaleTest, MissingLanguageFallsBackToEnglish) {
   ASSERT_EQ(InitAndWait(), true);
   EXPECT_EQ(m_locale->CurrentLanguage(), ELang::EN);
   EXPECT_EQ(Locale::GetText("SID_GO"), "Go!");
-  EXPECT_THAT(m_log.Errors(), ElementsAre("[ERROR] Can't load Language Data with Lang = RU",
+  EXPECT_THAT(m_log.Errors(), ElementsAre("[ERROR] Can't load Language Data with Lang = RU (language file Locale_RU: missing)",
                                           "Can't load locale RU. Try to load English"));
 }
 
@@ -141,9 +141,9 @@ TEST_F(LocaleTest, NoFileAtAllLeavesAnInstanceWithoutTable) {
   EXPECT_EQ(m_locale->CurrentLanguage(), ELang::ES);
   EXPECT_EQ(Locale::GetText(" SID_GO "), "SID_GO");
   EXPECT_THAT(TimerFormat::TimeIds(), ElementsAre("d", "h", "m", "s")) << "the id alone is one piece: defaults stay";
-  EXPECT_THAT(m_log.Errors(), ElementsAre("[ERROR] Can't load Language Data with Lang = ES",
+  EXPECT_THAT(m_log.Errors(), ElementsAre("[ERROR] Can't load Language Data with Lang = ES (language file Locale_ES: missing)",
                                           "Can't load locale ES. Try to load English",
-                                          "[ERROR] Can't load Language Data with Lang = EN"));
+                                          "[ERROR] Can't load Language Data with Lang = EN (language file Locale_EN: missing)"));
 }
 
 TEST_F(LocaleTest, TheFileDecidesTheLanguageAndAnEmptyListKeepsTheTable) {
@@ -171,9 +171,9 @@ TEST_F(LocaleTest, UnreadableFilesAreLoggedAndSkipped) {
     const char* error;
   };
   const Case cases[] = {
-      {"", "[ERROR] Can't load Language Data with Lang = EN"},
-      {"{\"langCode\":\"EN\",", "[ERROR] Can't load Language Data with Lang = EN ("},
-      {R"({"langCode":"EN","data":[{"sid":5}]})", "[ERROR] Can't load Language Data with Lang = EN (sid"},
+      {"", "[ERROR] Can't load Language Data with Lang = EN (language file Locale_EN: empty)"},
+      {"{\"langCode\":\"EN\",", "[ERROR] Can't load Language Data with Lang = EN (language file Locale_EN: "},
+      {R"({"langCode":"EN","data":[{"sid":5}]})", "[ERROR] Can't load Language Data with Lang = EN (language file Locale_EN: sid"},
       {R"({"data":[{"sid":"SID_GO","localeString":"Go!"}]})", "names no language"},
   };
   for (const Case& c : cases) {

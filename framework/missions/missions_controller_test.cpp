@@ -230,6 +230,8 @@ TEST_F(MissionsControllerTest, UnreadableOrEmptyStoredSetsGiveWayToTheInitialMis
       R"({"startTime":"2024-01-01T00:00:00Z","endTime":"2030-01-01T00:00:00Z","activeMissions":[]})",
       R"({"activeMissions":[{"id":"M","state":7,"progress":{"x":0,"y":1},"reward":null}]})",
       R"({"startTime":"yesterday","activeMissions":[]})",
+      R"({"activeMissions":[{"id":"M","state":0,"progress":{"x":-4,"y":10},"reward":null}]})",
+      R"({"activeMissions":[{"id":"M","state":0,"progress":{"x":0,"y":1},"reward":{"type":"BIGNUM","id":"SOFT","amount":-250}}]})",
   };
   for (const char* text : stored) {
     engine::Prefs::SetString(kKey, text);
@@ -237,7 +239,7 @@ TEST_F(MissionsControllerTest, UnreadableOrEmptyStoredSetsGiveWayToTheInitialMis
     EXPECT_EQ(m_controller->GetActiveMissions()->size(), 3u) << text;
     EXPECT_EQ(Mission(0).id, "M_KILL_ENEMY") << text;
   }
-  EXPECT_EQ(m_log.Errors().size(), 3u) << "the unreadable ones are logged";
+  EXPECT_EQ(m_log.Errors().size(), 5u) << "the unreadable ones are logged";
   EXPECT_EQ(m_stored.DiskString("MISSIONS_unreadable"), stored[0]) << "an unreadable set is kept, not lost";
 
   // The enciphered form that no longer fits the record is treated alike.

@@ -89,6 +89,9 @@ void from_json(const Json& a_json, MissionData& o_mission) {
   mission.state = static_cast<MissionData::EState>(state);
   ReadObject(a_json, "progress", mission.progress);
   ReadOptionalItem(a_json, "reward", mission.reward);
+  // Counts and rewards only grow from zero: a negative one is damage.
+  if (mission.progress.x < 0 || mission.progress.y < 0) throw JsonFormatError("progress: a negative count");
+  if (mission.reward && mission.reward->amount < 0) throw JsonFormatError("reward.amount: negative");
   o_mission = std::move(mission);
 }
 

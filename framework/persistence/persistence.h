@@ -20,6 +20,7 @@
 //   secret with it (cipher_key_settings.h).
 // - Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ class Persistence {
   // The stored record, or a_defaultValue when there is none or it cannot be read.
   template <class T>
   static T GetEncrypted(std::string_view a_key, T a_defaultValue = T{});
+
+  // A stored on/off flag: the record holds 1 or 0. Any other stored value is damage: it is
+  // kept aside and logged like an unreadable record, and reads as off.
+  static bool GetEncryptedFlag(std::string_view a_key);
+  static bool SaveEncryptedFlag(std::string_view a_key, bool a_on) { return SaveEncrypted<std::int32_t>(a_key, a_on ? 1 : 0); }
 
   // Groups saves into one transaction: while a batch lives, saves change the preferences
   // without committing; when the outermost batch ends, everything is committed at once.
@@ -100,6 +106,9 @@ class Persistence {
   // numbered variant) and logs an error naming a_key and a_reason. A text already kept
   // there is not copied again. For owners of plain stored values as well as records.
   static void KeepUnreadable(std::string_view a_key, std::string_view a_storedText, std::string_view a_reason);
+  // The same for a stored record that read but whose reader refuses what it holds: its
+  // stored text is kept.
+  static void KeepRefusedRecord(std::string_view a_key, std::string_view a_reason);
 
  private:
   using ParseText = std::function<bool(std::string_view a_json, std::string* o_error)>;

@@ -64,12 +64,30 @@ StoredRead Persistence::ReadRecordText(std::string_view a_key, const ParseText& 
     // A save since may have written the scrambled form; read it rather than lose it.
     KeepUnreadable(a_key, legacy, fmt::format("its plain form: {}", error));
   }
-  const std::string scrambled = engine::Prefs::GetString(ScrambledKey(a_key));
-  if (scrambled.empty()) return legacy.empty() ? StoredRead::Missing : StoredRead::Unreadable;
+  const std::string scrambledKey = ScrambledKey(a_key);
+  if (!engine::Prefs::HasKey(scrambledKey)) return legacy.empty() ? StoredRead::Missing : StoredRead::Unreadable;
+  const std::string scrambled = engine::Prefs::GetString(scrambledKey);
+  // A save never writes an empty text, so an empty one is damage, not a record never stored.
+  if (scrambled.empty()) {
+    KeepUnreadable(a_key, scrambled, "its stored text is empty");
+    return StoredRead::Unreadable;
+  }
   const std::optional<std::string> json = XOREncryption::Decrypt(scrambled, CryptoKey(), &error);
   if (json && a_parse(*json, &error)) return StoredRead::Loaded;
   KeepUnreadable(a_key, scrambled, error);
   return StoredRead::Unreadable;
+}
+
+bool Persistence::GetEncryptedFlag(std::string_view a_key) {
+  std::int32_t value = 0;
+  if (ReadEncrypted(a_key, value) != StoredRead::Loaded) return false;
+  if (value == 0 || value == 1) return value == 1;
+  KeepRefusedRecord(a_key, fmt::format("a flag cannot hold {}", value));
+  return false;
+}
+
+void Persistence::KeepRefusedRecord(std::string_view a_key, std::string_view a_reason) {
+  KeepUnreadable(a_key, engine::Prefs::GetString(ScrambledKey(a_key)), a_reason);
 }
 
 void Persistence::KeepUnreadable(std::string_view a_key, std::string_view a_storedText, std::string_view a_reason) {

@@ -38,7 +38,7 @@ TEST_F(PersistenceTest, RecordsComeBackInTheNextRun) {
   const std::string text = "Grüße aus Köln, 北京 🎲";
   BigNumStore store;
   store.Add(BigNum("SOFT", mpz_class(std::string(kFortyDigits))));
-  store.Add(BigNum("HARD", mpz_class(-7)));
+  store.Add(BigNum("HARD", mpz_class(7)));
 
   EXPECT_TRUE(Persistence::SaveEncrypted("SCORE", 5));
   EXPECT_TRUE(Persistence::SaveEncrypted("NAME", text));
@@ -53,7 +53,7 @@ TEST_F(PersistenceTest, RecordsComeBackInTheNextRun) {
   ASSERT_EQ(Persistence::ReadEncrypted("MAIN_BIGNUM_STORE", loaded), StoredRead::Loaded);
   ASSERT_NE(loaded.Find("SOFT"), nullptr);
   EXPECT_EQ(loaded.Find("SOFT")->amount.get_str(), kFortyDigits);
-  EXPECT_EQ(loaded.Find("HARD")->amount, -7);
+  EXPECT_EQ(loaded.Find("HARD")->amount, 7);
   EXPECT_THAT(m_log.Entries(), IsEmpty());
 }
 
@@ -90,9 +90,7 @@ TEST_F(PersistenceTest, LegacyPlainValueIsReadFirstAndDeletedByTheNextSave) {
 }
 
 TEST_F(PersistenceTest, MissingRecordGivesTheDefaultSilently) {
-  Prefs::SetString("EMPTY_cr", "");
   EXPECT_EQ(Persistence::GetEncrypted("NEVER_WRITTEN", 42), 42);
-  EXPECT_EQ(Persistence::GetEncrypted<std::string>("EMPTY", "fallback"), "fallback");
   int value = 7;
   EXPECT_EQ(Persistence::ReadEncrypted("NEVER_WRITTEN", value), StoredRead::Missing);
   EXPECT_EQ(value, 7);
@@ -112,6 +110,7 @@ TEST_F(PersistenceTest, UnreadableRecordIsLoggedAndKeptThroughTheNextSave) {
       {"install key changed", XOREncryption::Encrypt("17", "another install's key"), "at byte"},
       {"another type", XOREncryption::Encrypt(R"("seventeen")", CipherKey()), "expected an integer"},
       {"cut JSON", XOREncryption::Encrypt(R"([1,2)", CipherKey()), "at byte"},
+      {"empty text", "", "empty"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -136,6 +135,27 @@ TEST_F(PersistenceTest, UnreadableRecordIsLoggedAndKeptThroughTheNextSave) {
     EXPECT_EQ(m_stored.DiskString("PLAYER_unreadable"), c.stored);
     EXPECT_FALSE(Prefs::HasKey("PLAYER_unreadable_2")) << "the same text is kept once";
   }
+}
+
+TEST_F(PersistenceTest, AFlagReadsOnlyOneOrZeroAndKeepsAnythingElseAside) {
+  const struct {
+    const char* stored;  // JSON of the record
+    bool on;
+    bool kept;
+  } cases[] = {{"1", true, false}, {"0", false, false}, {"-1", false, true}, {"2", false, true}, {"true", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Prefs::DeleteKey("FLAG_unreadable");
+    Prefs::SetString("FLAG_cr", XOREncryption::Encrypt(c.stored, CipherKey()));
+    m_log.Clear();
+    EXPECT_EQ(Persistence::GetEncryptedFlag("FLAG"), c.on);
+    EXPECT_EQ(Prefs::HasKey("FLAG_unreadable"), c.kept);
+    EXPECT_EQ(m_log.Errors().size(), c.kept ? 1u : 0u);
+  }
+  EXPECT_FALSE(Persistence::GetEncryptedFlag("NEVER_WRITTEN"));
+  Persistence::SaveEncryptedFlag("FLAG", true);
+  m_stored.Restart();
+  EXPECT_TRUE(Persistence::GetEncryptedFlag("FLAG"));
 }
 
 TEST_F(PersistenceTest, EachDifferentUnreadableTextIsKeptUpToALimit) {

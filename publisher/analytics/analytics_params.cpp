@@ -27,7 +27,9 @@ const AnalyticsParams::Value* AnalyticsParams::Find(std::string_view a_key) cons
 
 std::string AnalyticsParams::ToJsonText() const {
   Ferrule::Json json = Ferrule::Json::object();
-  for (const auto& [key, value] : m_entries) {
+  for (const auto& entry : m_entries) {
+    // A named reference, not a structured binding: clang before 16 cannot capture those.
+    const auto& key = entry.first;
     std::visit(
         [&](const auto& a_value) {
           using T = std::decay_t<decltype(a_value)>;
@@ -37,7 +39,7 @@ std::string AnalyticsParams::ToJsonText() const {
             json[key] = a_value;
           }
         },
-        value);
+        entry.second);
   }
   return Ferrule::WriteJson(json);
 }

@@ -48,7 +48,7 @@ class ICellsController {
   virtual void BeginPlay() = 0;
   // Ends the automatic features and unsubscribes.
   virtual void EndPlay() = 0;
-  // Stores the board under "CELLS".
+  // Stores the board under "CELLS" once begin play has loaded it; nothing before.
   virtual void Save() = 0;
   // Puts the item into that cell, replacing what was there, raises e_onItemUpdate and gives
   // true; false when the item's id names no kind or the board has no such cell.
@@ -75,7 +75,7 @@ class IBoostsController {
 
   virtual void BeginPlay() = 0;
   virtual void EndPlay() = 0;
-  // Stores the boost list under "BOOSTS".
+  // Stores the boost list under "BOOSTS" once begin play has loaded it; nothing before.
   virtual void Save() = 0;
 };
 

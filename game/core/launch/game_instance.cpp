@@ -25,11 +25,11 @@ void GameInstance::SetHapticEnabled(bool a_on) {
 }
 
 bool GameInstance::HasAnyPurchases() {
-  return Ferrule::Persistence::GetEncrypted<std::int32_t>(Constants::SaveKey::PURCHASE_FLAG, 0) == 1;
+  return Ferrule::Persistence::GetEncryptedFlag(Constants::SaveKey::PURCHASE_FLAG);
 }
 
 void GameInstance::SetHasAnyPurchases(bool a_on) {
-  Ferrule::Persistence::SaveEncrypted<std::int32_t>(Constants::SaveKey::PURCHASE_FLAG, a_on ? 1 : 0);
+  Ferrule::Persistence::SaveEncryptedFlag(Constants::SaveKey::PURCHASE_FLAG, a_on);
 }
 
 std::string GameInstance::CurrentInAppPartnerPurchaseProgress() {

@@ -201,11 +201,13 @@ void MainGameMode::Save() {
   // One transaction, so a crash never leaves the stores and the board from different moments.
   const Ferrule::Persistence::SaveBatch batch;
   SaveStores();
-  if (!Initialized()) return;
   MainGameMode* mode = Live();
   if (!mode) return;
+  // The board and the boosts write themselves once they are loaded, also from a save made
+  // while play begins (the daily reward's): stores without their board are not a save.
   if (ICellsController* cells = mode->CController()) cells->Save();
   if (IBoostsController* boosts = mode->BController()) boosts->Save();
+  if (!Initialized()) return;
   if (IForgeController* forge = mode->FController()) forge->Save();
 }
 

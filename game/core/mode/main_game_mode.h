@@ -14,8 +14,8 @@
 // - Initialized() is true from the end of begin play until end play, and already true when
 //   e_onBeginPlay is raised. Components that may come up earlier test it and otherwise wait
 //   for that event (or the hub's e_onMainGameModeBeginPlay).
-// - Saving: Save writes the stores, and once play has begun the board, the boosts and the
-//   forge, in one transaction, unless saving is suspended. The stores are also saved when
+// - Saving: Save writes the stores, the board and the boosts (those that are loaded), and
+//   once play has begun the forge, in one transaction, unless saving is suspended. The stores are also saved when
 //   the program quits (window closed, Ctrl+C, end of a timed run), under the same rule.
 // - End play runs when the mode's scene is unloaded, before any of its objects end, so the
 //   controllers are ended in their order while they are all still there; a mode destroyed

@@ -40,7 +40,10 @@ class SavingTest : public testing::GameCoreTest {
   }
 };
 
-TEST_F(SavingTest, BeforePlayHasBegunOnlyTheStoresAreWritten) {
+// A save while play begins (the daily reward's) must not leave the stores on disk without
+// the board: a kill then would pair them with a new board. The board and the boosts write
+// themselves only once loaded, so they are asked every time.
+TEST_F(SavingTest, BeforePlayHasBegunTheStoresAreWrittenWithTheBoardAndTheBoosts) {
   BuildMode();
   m_fakes.stages->m_completeAtOnce = false;
   Frames(5);
@@ -48,11 +51,12 @@ TEST_F(SavingTest, BeforePlayHasBegunOnlyTheStoresAreWritten) {
   MainGameMode::Save();
   EXPECT_EQ(StoredStage(), 3);
   EXPECT_NE(StoredRecord(SaveKey::MAIN_BIGNUM_STORE), "");
-  EXPECT_THAT(Journal(), Not(Contains("cells.save")));
-  EXPECT_THAT(Journal(), Not(Contains("boosts.save")));
+  EXPECT_THAT(Journal(), Contains("cells.save"));
+  EXPECT_THAT(Journal(), Contains("boosts.save"));
 
   m_fakes.stages->CompleteFirstStage();
   ASSERT_TRUE(RunUntilPlaying(3));
+  Journal().clear();
   MainGameMode::Save();
   EXPECT_THAT(Journal(), Contains("cells.save"));
   EXPECT_THAT(Journal(), Contains("boosts.save"));

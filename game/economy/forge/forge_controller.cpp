@@ -28,14 +28,15 @@ std::int32_t WithSaturation(std::int32_t a_value, std::int32_t a_shift) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-// A stored piece that could not have been forged is dropped rather than offered.
+// A stored piece that could not have been forged is dropped rather than offered; what was
+// wrong with it is added to o_problems.
 std::optional<Ferrule::Item> CheckedPiece(const std::optional<Ferrule::Item>& a_piece, std::string_view a_what,
-                                          const engine::Component* a_context) {
+                                          std::string& o_problems) {
   if (!a_piece) return std::nullopt;
   const bool forged = a_piece->type == Type::EQUIPMENT && EquipmentData::IsForged(EquipmentData::TypeOf(*a_piece));
   if (forged && a_piece->amount >= 1 && a_piece->max >= 0) return a_piece;
-  engine::Log::Error(fmt::format("The stored {} is not a forged piece and is dropped: {}", a_what, a_piece->ToString()),
-                     a_context);
+  o_problems += fmt::format("{}the {} is not a forged piece: {}", o_problems.empty() ? "" : "; ", a_what,
+                            a_piece->ToString());
   return std::nullopt;
 }
 
@@ -55,8 +56,12 @@ void ForgeController::BeginPlay() {
 void ForgeController::LoadSaved() {
   ForgeSaveData saved;
   if (Ferrule::Persistence::ReadEncrypted(kSaveKey, saved) != Ferrule::StoredRead::Loaded) return;
-  m_itemForSale = CheckedPiece(saved.itemForSale, "piece for sale", this);
-  m_newForgedItem = CheckedPiece(saved.newForgedItem, "last forged piece", this);
+  std::string problems;
+  m_itemForSale = CheckedPiece(saved.itemForSale, "piece for sale", problems);
+  m_newForgedItem = CheckedPiece(saved.newForgedItem, "last forged piece", problems);
+  if (!problems.empty()) {
+    Ferrule::Persistence::KeepRefusedRecord(kSaveKey, problems + "; dropped");
+  }
 }
 
 void ForgeController::Save() {

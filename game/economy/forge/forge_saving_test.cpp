@@ -7,6 +7,7 @@
 #include "game/economy/forge/forge_controller.h"
 #include "game/economy/forge/forge_save_data.h"
 #include "game/economy/forge/testing/forge_fixture.h"
+#include "platform/engine/prefs/prefs.h"
 
 namespace game {
 namespace {
@@ -86,9 +87,12 @@ TEST_F(ForgeSavingTest, AStoredPieceThatCouldNotHaveBeenForgedIsDroppedWithAnErr
       ForgeController::kSaveKey, ForgeSaveData{Item("EQUIPMENT", "MERGE_OBJECT", 3), Piece("FORGE_1", 0)}));
   ASSERT_TRUE(RunUntilPlaying());
   EXPECT_THAT(m_log.Errors(),
-              ::testing::IsSupersetOf(
-                  {"The stored piece for sale is not a forged piece and is dropped: Item: EQUIPMENT/MERGE_OBJECT [3/0]",
-                   "The stored last forged piece is not a forged piece and is dropped: Item: EQUIPMENT/FORGE_1 [0/1]"}));
+              ::testing::Contains(::testing::AllOf(
+                  ::testing::HasSubstr("\"FORGE_ITEM_FOR_SALE\""),
+                  ::testing::HasSubstr("the piece for sale is not a forged piece: Item: EQUIPMENT/MERGE_OBJECT [3/0]; "
+                                       "the last forged piece is not a forged piece: Item: EQUIPMENT/FORGE_1 [0/1]"),
+                  ::testing::HasSubstr("kept under \"FORGE_ITEM_FOR_SALE_unreadable\""))));
+  EXPECT_TRUE(engine::Prefs::HasKey("FORGE_ITEM_FOR_SALE_unreadable")) << "the record as stored is kept aside";
   EXPECT_FALSE(Forge().ItemForSale());
   EXPECT_FALSE(Forge().NewForgedItem());
   GiveParts(1);

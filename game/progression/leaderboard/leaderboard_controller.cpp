@@ -52,11 +52,11 @@ bool LeaderboardController::IsUser(std::string_view a_id) {
 }
 
 bool LeaderboardController::HasSuccessfulUpload() {
-  return Ferrule::Persistence::GetEncrypted<std::int32_t>(Constants::SaveKey::LEADERBOARD_UPLOADED_ONCE, 0) != 0;
+  return Ferrule::Persistence::GetEncryptedFlag(Constants::SaveKey::LEADERBOARD_UPLOADED_ONCE);
 }
 
 void LeaderboardController::SetHasSuccessfulUpload(bool a_value) {
-  Ferrule::Persistence::SaveEncrypted<std::int32_t>(Constants::SaveKey::LEADERBOARD_UPLOADED_ONCE, a_value ? 1 : 0);
+  Ferrule::Persistence::SaveEncryptedFlag(Constants::SaveKey::LEADERBOARD_UPLOADED_ONCE, a_value);
 }
 
 bool LeaderboardController::IsUpdateCooldownElapsed() const {
