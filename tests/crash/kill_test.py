@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Kills the headless game with SIGKILL at random moments, many of them while it saves, and
+"""Kills the headless game, played by the scripted player, with SIGKILL at random moments, many of them while it saves, and
 checks after every kill that what it left is a whole save that the next start loads.
 
 A check after a kill passes when:
@@ -47,7 +47,7 @@ class Chain:
             return None
 
     def run_once(self):
-        command = [self.args.game, "--headless", "--seconds", "100000", "--data-dir", self.folder,
+        command = [self.args.game, "--headless", "--autoplay", "--seconds", "100000", "--data-dir", self.folder,
                    "--seed", str(self.random.randrange(1 << 32))]
         log = tempfile.TemporaryFile()
         game = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=log)
