@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Kills the headless game, played by the scripted player, with SIGKILL at random moments, many of them while it saves, and
-checks after every kill that what it left is a whole save that the next start loads.
+"""Kills the headless game, played by the scripted player, with SIGKILL at random moments,
+many of them while it saves, and checks after every kill that what it left is a whole save
+that the next start loads.
 
 A check after a kill passes when:
 - orvane_save_check finds the preferences file opening cleanly and every stored record read
