@@ -35,7 +35,7 @@ void UIBannerStrip::Place() {
   engine::Canvas* canvas = GetComponent<engine::Canvas>();
   if (!strip || !canvas) return;
   const float scale = canvas->ScaleFactor();
-  const float pixels = m_config.size.height > 0 ? static_cast<float>(m_config.size.height) : 50.0f;
+  const float pixels = services::BannerPixelHeight(m_config);
   const float height = scale > 0.0f ? pixels / scale : pixels;
   const bool top = m_config.position == services::BannerPosition::TopCenter;
   engine::UiRect* rect = strip->GetComponent<engine::UiRect>();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/battle/guns/gun.h"
@@ -29,6 +30,20 @@ class SquadFightTest : public app::testing::ProgramStartTest {
     const game::MainGameMode* mode = game::MainGameMode::Live();
     const game::IPlayerController* player = mode ? mode->PController() : nullptr;
     return dynamic_cast<game::PlayerSquad*>(player ? player->Squad() : nullptr);
+  }
+
+  // The squad's units that still stand, and the world x of the rightmost one.
+  static float RightmostUnitX(const game::PlayerSquad& a_squad) {
+    float rightmost = -1e9f;
+    for (std::int32_t slot = 0; slot < static_cast<std::int32_t>(a_squad.UnitCount()); ++slot) {
+      if (const game::Unit_Player* unit = a_squad.GetUnit(slot)) rightmost = std::max(rightmost, unit->GetTransform().Position().x);
+    }
+    return rightmost;
+  }
+
+  static game::StageController* Stages() {
+    const game::MainGameMode* mode = game::MainGameMode::Live();
+    return mode ? dynamic_cast<game::StageController*>(mode->SController()) : nullptr;
   }
 };
 
@@ -79,3 +94,48 @@ TEST_F(SquadFightTest, TheArmedSquadClearsStagesOnItsOwnAndIsPaidForIt) {
 }
 
 }  // namespace
+
+// Stage after stage the squad stays where the battle puts it:
+// at the left, at the entrance of the stage that has arrived, while the enemies come from the
+// right. It walked after each entrance a little further before, until it stood among them.
+TEST_F(SquadFightTest, TheSquadKeepsItsPlaceOnTheLeftStageAfterStage) {
+  ASSERT_NO_FATAL_FAILURE(Launch());
+  ASSERT_TRUE(RunUntil([] { return game::MainGameMode::Initialized(); }, 40.0));
+  ASSERT_TRUE(RunUntil([] { return Squad() && Squad()->SpawningDone(); }, 10.0));
+  game::PlayerSquad* squad = Squad();
+  const Item initialGun(Type::EQUIPMENT, Id::MERGE_OBJECT, 1, 0);
+  for (std::int32_t slot = 0; slot < 6; ++slot) {
+    game::Unit_Player* unit = squad->GetUnit(slot);
+    ASSERT_NE(unit, nullptr);
+    if (!unit->GunItem()) unit->SetGun(&initialGun, slot);
+  }
+
+  struct Counter : engine::Component {};
+  engine::Component* owner = engine::SceneObject::Create("Counter")->AddComponent<Counter>();
+  std::vector<float> atArrival;  // the rightmost unit when each stage has arrived and begun
+  float entranceX = 0.0f;
+  game::GameWideEvents::e_onStageBegin.Add(owner, 1, [&](game::IStage&) {
+    atArrival.push_back(RightmostUnitX(*squad));
+    if (game::StageController* stages = Stages()) entranceX = stages->GetCurrentStageEntrance().GetTransform().Position().x;
+  });
+  const std::int32_t stageAtStart = game::MainGameMode::GetItemAmount(Type::STAGE, Id::COMMON);
+  float rightmost = -1e9f;
+  const auto stagesCleared = [&](std::int32_t a_count) {
+    // From where the squad first took its place on.
+    if (!atArrival.empty()) rightmost = std::max(rightmost, RightmostUnitX(*squad));
+    return game::MainGameMode::GetItemAmount(Type::STAGE, Id::COMMON) >= stageAtStart + a_count;
+  };
+  ASSERT_TRUE(RunUntil([&] { return stagesCleared(3); }, 400.0));
+  Shot("squad_place_3");
+  ASSERT_TRUE(RunUntil([&] { return stagesCleared(6); }, 400.0));
+  Shot("squad_place_6");
+
+  ASSERT_GE(atArrival.size(), 5u);
+  std::string seen;
+  for (const float x : atArrival) seen += std::to_string(x) + " ";
+  for (std::size_t i = 1; i < atArrival.size(); ++i) {
+    EXPECT_NEAR(atArrival[i], entranceX, 1.0f) << "stage " << i << "; rightmost unit at arrival: " << seen;
+  }
+  EXPECT_LT(entranceX, -1.0f) << "the entrance lies in the left part of the battle";
+  EXPECT_LT(rightmost, 0.0f) << "the squad never walks over to where the enemies stand; at arrival: " << seen;
+}

@@ -179,13 +179,19 @@ void PlayerSquad::OnStagePreBeginEvent(IStage&) {
   if (!current) return;
   // The squad stays under the start point rather than riding on the stage: a child follows
   // its parent here, so the stage's slide would carry the units 14 units to the left each
-  // time, faster than they walk back, and after a few stages they would stand off the
-  // screen. Walking towards the entrance while it slides in leaves them at the entrance.
+  // time. Nor do the units chase the sliding entrance: they walk slower than it slides and
+  // would stop, still short of it, wherever the enemies came within range, a little further
+  // right each stage. They walk to where the entrance stands once the stage has arrived.
   ResetSquadTransformPosition(StartPoint());
-  const engine::Ref<engine::SceneObject> entrance(&stages->GetCurrentStageEntrance());
+  if (!m_place) m_place = engine::SceneObject::Create("SquadPlace");
+  engine::SceneObject* place = m_place.Get();
+  const engine::Transform& entrance = stages->GetCurrentStageEntrance().GetTransform();
+  // A stage slides to the world origin.
+  place->GetTransform().SetPosition(entrance.Position() - current->GetTransform().Position());
+  const engine::Ref<engine::SceneObject> target(place);
   for (const engine::Ref<Unit_Player>& unit : m_units) {
     UnitMove* move = unit ? unit->GetComponent<UnitMove>() : nullptr;
-    if (move) move->SetTarget(entrance, 0.0f);
+    if (move) move->SetTarget(target, 0.0f);
   }
 }
 

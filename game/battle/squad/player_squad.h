@@ -92,6 +92,8 @@ class PlayerSquad : public engine::Component, public IPlayerSquad, public ISquad
   std::vector<engine::Ref<Unit_Player>> m_units;
   std::optional<SquadData> m_data;
   engine::Ref<engine::SceneObject> m_ownStartPoint;
+  // Where the current stage's entrance stands once the stage has slid into place.
+  engine::Ref<engine::SceneObject> m_place;
   bool m_subscribed = false;
   bool m_spawningDone = false;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/render/screen.h"
 #include "platform/engine/testing/runtime_fixture.h"
 #include "platform/services/testing/services_scope.h"
 
@@ -172,6 +173,41 @@ TEST_F(AdMediationTest, ABannerShowsOnLoadWhenConfiguredAndStaysHiddenWhenHidden
   EXPECT_TRUE(m_overlay->BannerVisible());
   EXPECT_EQ(shown->Configuration().size.width, 1080);
   EXPECT_EQ(shown->Configuration().size.height, 90);
+}
+
+TEST_F(AdMediationTest, AShowingBannerCoversItsEdgeOfTheScreenUntilItIsHiddenOrGone) {
+  auto mediation = Make();
+  mediation->Initialize("app-key");
+  Frames(3, 0.1);
+  const struct {
+    BannerPosition position;
+    int height;
+    float bottom;
+    float top;
+  } cases[] = {
+      {BannerPosition::BottomCenter, 90, 90.0f, 0.0f},
+      {BannerPosition::TopCenter, 90, 0.0f, 90.0f},
+      {BannerPosition::BottomCenter, 0, 50.0f, 0.0f},  // no size: the standard strip
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    BannerConfiguration config{BannerSize{1080, c.height}, c.position};
+    auto banner = mediation->CreateBannerAd("banner-unit", config);
+    banner->Load();
+    EXPECT_FLOAT_EQ(engine::Screen::CoveredBottom(), 0.0f) << "nothing is covered before it shows";
+    Frames(3, 0.1);
+    EXPECT_FLOAT_EQ(engine::Screen::CoveredBottom(), c.bottom);
+    EXPECT_FLOAT_EQ(engine::Screen::CoveredTop(), c.top);
+    const engine::Rect safe = engine::Screen::SafeArea();
+    EXPECT_FLOAT_EQ(safe.y, c.bottom);
+    EXPECT_FLOAT_EQ(safe.height, static_cast<float>(engine::Screen::Height()) - c.bottom - c.top);
+    banner->Hide();
+    EXPECT_EQ(engine::Screen::SafeArea(), (engine::Rect{0.0f, 0.0f, engine::Screen::Size().x, engine::Screen::Size().y}));
+    banner->Show();
+    EXPECT_FLOAT_EQ(engine::Screen::CoveredBottom() + engine::Screen::CoveredTop(), c.bottom + c.top);
+    banner.reset();
+    EXPECT_FLOAT_EQ(engine::Screen::CoveredBottom() + engine::Screen::CoveredTop(), 0.0f) << "a banner that is gone covers nothing";
+  }
 }
 
 }  // namespace

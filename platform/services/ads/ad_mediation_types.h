@@ -59,6 +59,11 @@ struct BannerConfiguration {
   bool respectSafeArea = false;
 };
 
+// The height a banner takes on the screen, in pixels: its size, or a standard strip of 50.
+inline float BannerPixelHeight(const BannerConfiguration& a_config) {
+  return a_config.size.height > 0 ? static_cast<float>(a_config.size.height) : 50.0f;
+}
+
 // What the player did with a full-screen ad overlay.
 enum class AdOverlayOutcome { WatchedToEnd, ClosedEarly };
 

@@ -3,12 +3,17 @@
 #include <utility>
 
 #include "platform/services/ads/ad_mediation.h"
+#include "platform/engine/render/screen.h"
 #include "platform/services/common/later.h"
 
 namespace services {
 
 BannerAd::BannerAd(std::weak_ptr<AdMediation> a_mediation, std::string a_adUnitId, BannerConfiguration a_config)
     : m_mediation(std::move(a_mediation)), m_adUnitId(std::move(a_adUnitId)), m_config(a_config) {}
+
+BannerAd::~BannerAd() {
+  if (m_showing) engine::Screen::SetCoveredEdges(0.0f, 0.0f);
+}
 
 void BannerAd::Load() {
   auto mediation = m_mediation.lock();
@@ -65,6 +70,10 @@ void BannerAd::SetShowing(bool a_showing) {
   if (a_showing && !m_loaded) m_config.displayOnLoad = true;
   if (showing == m_showing) return;
   m_showing = showing;
+  // The game's screens keep clear of the strip, so that nothing of theirs lies under it.
+  const float covered = m_showing ? BannerPixelHeight(m_config) : 0.0f;
+  const bool top = m_config.position == BannerPosition::TopCenter;
+  engine::Screen::SetCoveredEdges(top ? 0.0f : covered, top ? covered : 0.0f);
   if (auto mediation = m_mediation.lock()) mediation->Presenter().SetBannerVisible(m_showing, m_config);
 }
 

@@ -16,6 +16,8 @@ class AdMediation;
 class BannerAd : public std::enable_shared_from_this<BannerAd> {
  public:
   BannerAd(std::weak_ptr<AdMediation> a_mediation, std::string a_adUnitId, BannerConfiguration a_config);
+  // A banner that goes while showing leaves the screen's edges uncovered.
+  ~BannerAd();
   BannerAd(const BannerAd&) = delete;
   BannerAd& operator=(const BannerAd&) = delete;
 

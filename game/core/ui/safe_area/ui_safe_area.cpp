@@ -1,5 +1,7 @@
 #include "game/core/ui/safe_area/ui_safe_area.h"
 
+#include <algorithm>
+
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/log/log.h"
 #include "platform/engine/render/screen.h"
@@ -48,6 +50,15 @@ void UISafeArea::ApplySafeArea(const engine::Rect& a_area, engine::Vec2 a_screen
   }
   panel->SetAnchors({fitted.x / a_screenSize.x, fitted.y / a_screenSize.y},
                     {(fitted.x + fitted.width) / a_screenSize.x, (fitted.y + fitted.height) / a_screenSize.y});
+  // The screens inside are laid out for the whole canvas: keep the panel that size and shrink
+  // it evenly into the fitted area, centred, so that no edge of theirs is cut off or covered.
+  const engine::Vec2 share{fitted.width / a_screenSize.x, fitted.height / a_screenSize.y};
+  const float scale = std::clamp(std::min(share.x, share.y), 0.0f, 1.0f);
+  const engine::Vec2 parent = panel->ParentSize();
+  panel->SetPivot({0.5f, 0.5f});
+  panel->SetSizeOffset({parent.x * (1.0f - share.x), parent.y * (1.0f - share.y)});
+  panel->SetAnchoredPosition({0.0f, 0.0f});
+  panel->GetTransform().SetLocalScale({scale, scale, 1.0f});
 }
 
 }  // namespace game

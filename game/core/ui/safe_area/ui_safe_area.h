@@ -2,7 +2,9 @@
 // UISafeArea: fits the rectangle of its object to the part of the screen that is free of
 // cut-outs, by setting its anchors to the safe area's share of the screen. It reads the safe
 // area every frame and applies it only when it changed, so a new window size is picked up on
-// the next frame. On the desktop the safe area is the whole window.
+// the next frame. On the desktop the safe area is the whole window less the edges a banner
+// covers. The screens inside are laid out for the whole canvas, so the rectangle keeps the
+// size of its parent and is shrunk evenly (never grown) into the safe area, centred there.
 //
 // Rules:
 // - The object must have a UiRect; without one the component logs an error and destroys its

@@ -11,6 +11,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/testing/runtime_fixture.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_rect.h"
 
 namespace game {
@@ -25,6 +26,7 @@ class UISafeAreaTest : public engine::testing::RuntimeTest {
   }
   ~UISafeAreaTest() override {
     UISafeArea::Sim = UISafeArea::SimDevice::None;
+    engine::Screen::SetCoveredEdges(0.0f, 0.0f);
     engine::Screen::SetSize(m_savedWidth, m_savedHeight);
   }
 
@@ -73,6 +75,53 @@ TEST_F(UISafeAreaTest, ASimulatedPhoneFitsToItsCutOutsInEitherOrientation) {
     ExpectAnchors(area, {c.share.x, c.share.y}, {c.share.x + c.share.width, c.share.y + c.share.height});
     const float height = static_cast<float>(c.height);
     EXPECT_NEAR(area->TopCutoutArea(), height - c.share.height * height - c.share.y * height, 1e-2f);
+  }
+}
+
+// The main screen's way: a canvas of 1080x1920 units, the safe area filling it, and bars placed
+// at fixed spots from its lower-left corner. A banner's strip must cover none of them.
+TEST_F(UISafeAreaTest, ScreensLaidOutForTheWholeCanvasStayClearOfACoveredEdge) {
+  const struct {
+    int width;
+    int height;
+    float bottom;
+    float top;
+  } cases[] = {
+      {540, 960, 0.0f, 0.0f}, {540, 960, 50.0f, 0.0f}, {1080, 1920, 90.0f, 0.0f}, {1080, 1920, 0.0f, 120.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " bottom " + std::to_string(c.bottom));
+    engine::Screen::SetSize(c.width, c.height);
+    engine::Screen::SetCoveredEdges(c.bottom, c.top);
+    engine::SceneObject* root = engine::SceneObject::Create("Canvas");
+    root->AddComponent<engine::UiRect>();
+    root->AddComponent<engine::Canvas>()->Fit();
+    engine::SceneObject* safe = engine::SceneObject::Create("SafeArea", root);
+    engine::UiRect* fill = safe->AddComponent<engine::UiRect>();
+    fill->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    fill->SetSizeOffset({0.0f, 0.0f});
+    safe->AddComponent<UISafeArea>();
+    const auto place = [safe](const char* a_name, float a_y, float a_height) {
+      engine::UiRect* rect = engine::SceneObject::Create(a_name, safe)->AddComponent<engine::UiRect>();
+      rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+      rect->SetSizeOffset({1080.0f, a_height});
+      rect->SetAnchoredPosition({540.0f, a_y + a_height * 0.5f});
+      return rect;
+    };
+    const engine::UiRect* menu = place("Menu", 0.0f, 200.0f);
+    const engine::UiRect* upper = place("Upper", 1720.0f, 200.0f);
+    Frame();
+    const float screenHeight = static_cast<float>(c.height);
+    const engine::Quad menuCorners = menu->WorldCorners();
+    const engine::Quad upperCorners = upper->WorldCorners();
+    // World space of a screen canvas is screen pixels.
+    EXPECT_NEAR(menuCorners[0].y, c.bottom, 0.5f) << "the menu bar rests on the banner";
+    EXPECT_NEAR(upperCorners[2].y, screenHeight - c.top, 0.5f) << "the top bar reaches the top of the free area";
+    EXPECT_GE(menuCorners[0].x, -0.5f);
+    EXPECT_LE(menuCorners[2].x, static_cast<float>(c.width) + 0.5f);
+    EXPECT_NEAR(menuCorners[0].x + menuCorners[2].x, static_cast<float>(c.width), 0.5f) << "centred";
+    engine::Destroy(root);
+    Frame();
   }
 }
 
