@@ -49,6 +49,7 @@ void Component::Shutdown() {
     OnDisable();
   }
   m_shutDown = true;
+  m_owner->RestampComponents();
   StopAllRoutines();
   DelayedCalls::CancelAll(*this);
   if (m_created) OnDestroy();

@@ -9,7 +9,13 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string a_name) : m_name(std::move(a_name)), m_transform(*this) {}
+namespace {
+std::uint64_t g_lastComponentStamp = 0;
+}  // namespace
+
+SceneObject::SceneObject(std::string a_name) : m_name(std::move(a_name)), m_transform(*this) { RestampComponents(); }
+
+void SceneObject::RestampComponents() { m_componentStamp = ++g_lastComponentStamp; }
 
 SceneObject::~SceneObject() {
   // Reached through Runtime::DestroyNow, which has already ended children and components;
@@ -176,6 +182,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> a_component) {
   Component* component = a_component.get();
   component->m_owner = this;
   m_components.push_back(std::move(a_component));
+  RestampComponents();
   Runtime::Current().RegisterComponent(component);
   component->RefreshLifecycle();
 }
@@ -183,6 +190,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> a_component) {
 void SceneObject::RemoveComponent(Component* a_component) {
   auto it = std::find_if(m_components.begin(), m_components.end(), [&](const auto& c) { return c.get() == a_component; });
   if (it != m_components.end()) m_components.erase(it);
+  RestampComponents();
 }
 
 void SceneObject::RefreshLifecycle() {

@@ -3,6 +3,7 @@
 // transform and the components attached to it. The scene owns root objects, every object
 // owns its children and components; everyone else holds Ref handles.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +68,10 @@ class SceneObject final : public Object {
   // This object first, then its ancestors.
   template <class T> T* GetComponentInParent() const;
   std::vector<Component*> Components() const;
+  // Changes whenever a component is attached, shut down or removed, and is never shared by
+  // two objects (nor by an object and a later one at the same address): a component lookup
+  // cached with this stamp stays right while the stamp is the same.
+  std::uint64_t ComponentStamp() const { return m_componentStamp; }
 
   // Depth-first pre-order walk of this object and its descendants.
   void Visit(const std::function<void(SceneObject&)>& a_visitor, bool a_includeInactive = true);
@@ -84,6 +89,7 @@ class SceneObject final : public Object {
   void AttachTo(SceneObject* a_parent, Scene* a_scene, std::unique_ptr<SceneObject> a_self);
   void RefreshLifecycle();
   void RemoveComponent(Component* a_component);
+  void RestampComponents();
 
   std::string m_name;
   bool m_activeSelf = true;
@@ -93,6 +99,7 @@ class SceneObject final : public Object {
   std::vector<std::unique_ptr<SceneObject>> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
   bool m_destroying = false;
+  std::uint64_t m_componentStamp = 0;
 };
 
 // Destroys an object (with its children and components) or a component: at the end of the

@@ -1,6 +1,8 @@
 #include "platform/engine/ui/canvas_walk.h"
 
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/painter.h"
@@ -13,17 +15,72 @@
 namespace engine {
 namespace {
 
+// The parts of an object that the walk reads, looked up once per change of the object's
+// components rather than by a chain of casts on every frame.
+struct UiParts {
+  std::uint64_t stamp = 0;
+  UiRect* rect = nullptr;
+  UiGroup* group = nullptr;
+  RectMask* mask = nullptr;
+  Graphic* graphic = nullptr;
+  CanvasDrawing* drawing = nullptr;
+  const Component* drawingComponent = nullptr;
+  SizeFitter* fitter = nullptr;
+  LayoutGroup* layout = nullptr;
+};
+
+// Keyed by address; a later object at a freed address carries a new stamp, so a stale entry
+// is only refilled. Entries of freed objects are dropped when they pile up.
+std::unordered_map<const SceneObject*, UiParts> g_parts;
+std::size_t g_visitedLastPass = 0;
+std::size_t g_visitedThisPass = 0;
+
+void BeginPass() {
+  if (g_visitedThisPass > 0) g_visitedLastPass = g_visitedThisPass;
+  g_visitedThisPass = 0;
+  if (g_parts.size() > 2 * g_visitedLastPass + 1024) g_parts.clear();
+}
+
+// A copy, so that a hook run from the walk that starts another walk cannot leave it dangling.
+UiParts PartsOf(const SceneObject& a_object) {
+  auto [it, inserted] = g_parts.try_emplace(&a_object);
+  UiParts& parts = it->second;
+  if (inserted || parts.stamp != a_object.ComponentStamp()) {
+    parts.stamp = a_object.ComponentStamp();
+    parts.rect = a_object.GetComponent<UiRect>();
+    parts.group = a_object.GetComponent<UiGroup>();
+    parts.mask = a_object.GetComponent<RectMask>();
+    parts.graphic = a_object.GetComponent<Graphic>();
+    parts.drawing = a_object.GetComponent<CanvasDrawing>();
+    parts.drawingComponent = dynamic_cast<const Component*>(parts.drawing);
+    parts.fitter = a_object.GetComponent<SizeFitter>();
+    parts.layout = a_object.GetComponent<LayoutGroup>();
+  }
+  return parts;
+}
+
+// Looks again only when the object's components changed since a_parts was taken.
+void Refresh(UiParts& a_parts, const SceneObject& a_object) {
+  if (a_parts.stamp != a_object.ComponentStamp()) a_parts = PartsOf(a_object);
+}
+
 void Visit(SceneObject& a_object, const UiNode& a_parent, const std::function<void(const UiNode&)>& a_visit, const Affine2& a_canvasToScreen) {
   if (!a_object.ActiveSelf()) return;
-  UiRect* rect = a_object.GetComponent<UiRect>();
-  if (rect) rect->ApplyPlacement();
-  Layout::LayOutObject(a_object);
+  ++g_visitedThisPass;
+  UiParts parts = PartsOf(a_object);
+  if (parts.rect) parts.rect->ApplyPlacement();
+  // As Layout::LayOutObject; each step may add or drop components, so look again after it.
+  Refresh(parts, a_object);
+  if (parts.fitter && parts.fitter->IsActiveAndEnabled()) parts.fitter->Apply();
+  Refresh(parts, a_object);
+  if (parts.layout && parts.layout->IsActiveAndEnabled()) parts.layout->Arrange();
+  Refresh(parts, a_object);
 
   UiNode node = a_parent;
   node.object = &a_object;
   node.world = a_parent.world * a_object.GetTransform().LocalMatrix();
   node.toScreen = a_canvasToScreen * node.world;
-  if (const UiGroup* group = a_object.GetComponent<UiGroup>(); group && group->IsActiveAndEnabled()) {
+  if (const UiGroup* group = parts.group; group && group->IsActiveAndEnabled()) {
     if (group->IgnoreParents()) {
       node.alpha = group->Alpha();
       node.blocksRaycasts = group->BlocksRaycasts();
@@ -34,23 +91,21 @@ void Visit(SceneObject& a_object, const UiNode& a_parent, const std::function<vo
   }
   a_visit(node);
 
-  if (const RectMask* mask = a_object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled() && rect) {
-    const Rect area = Bounds(TransformRect(node.toScreen, rect->LocalRect()));
+  Refresh(parts, a_object);
+  if (const RectMask* mask = parts.mask; mask && mask->IsActiveAndEnabled() && parts.rect) {
+    const Rect area = Bounds(TransformRect(node.toScreen, parts.rect->LocalRect()));
     node.clip = node.clip ? Rect::Intersect(*node.clip, area) : area;
     if (node.clip->width <= 0.0f || node.clip->height <= 0.0f) node.clippedAway = true;
   }
   for (std::size_t i = 0; i < a_object.ChildCount(); ++i) Visit(*a_object.Child(i), node, a_visit, a_canvasToScreen);
 }
 
-Graphic* LiveGraphic(SceneObject& a_object) {
-  Graphic* graphic = a_object.GetComponent<Graphic>();
-  return graphic && graphic->IsActiveAndEnabled() ? graphic : nullptr;
+Graphic* LiveGraphic(const UiParts& a_parts) {
+  return a_parts.graphic && a_parts.graphic->IsActiveAndEnabled() ? a_parts.graphic : nullptr;
 }
 
-CanvasDrawing* LiveDrawing(SceneObject& a_object) {
-  CanvasDrawing* drawing = a_object.GetComponent<CanvasDrawing>();
-  const auto* component = dynamic_cast<const Component*>(drawing);
-  return component && component->IsActiveAndEnabled() ? drawing : nullptr;
+CanvasDrawing* LiveDrawing(const UiParts& a_parts) {
+  return a_parts.drawingComponent && a_parts.drawingComponent->IsActiveAndEnabled() ? a_parts.drawing : nullptr;
 }
 
 }  // namespace
@@ -67,12 +122,13 @@ bool WalkCanvas(Canvas& a_canvas, const std::function<void(const UiNode&)>& a_vi
 }
 
 SceneObject* RaycastUi(Vec2 a_screen) {
+  BeginPass();
   SceneObject* top = nullptr;
   for (Canvas* canvas : Canvas::InDrawOrder()) {
     WalkCanvas(*canvas, [&](const UiNode& a_node) {
       if (a_node.clippedAway || !a_node.blocksRaycasts) return;
       if (a_node.clip && !a_node.clip->Contains(a_screen)) return;
-      const Graphic* graphic = LiveGraphic(*a_node.object);
+      const Graphic* graphic = LiveGraphic(PartsOf(*a_node.object));
       if (!graphic || !graphic->RaycastTarget()) return;
       if (graphic->HitTest(a_node.toScreen.Inverse().Apply(a_screen))) top = a_node.object;
     });
@@ -81,18 +137,21 @@ SceneObject* RaycastUi(Vec2 a_screen) {
 }
 
 void LayOutCanvases() {
+  BeginPass();
   for (Canvas* canvas : Canvas::InDrawOrder()) WalkCanvas(*canvas, [](const UiNode&) {});
 }
 
 void DrawCanvases(Painter& a_painter) {
+  BeginPass();
   const Vec2 output = a_painter.OutputSize();
   const Affine2 flip{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, output.y};
   for (Canvas* canvas : Canvas::InDrawOrder()) {
     std::optional<Rect> currentClip;
     WalkCanvas(*canvas, [&](const UiNode& a_node) {
       if (a_node.clippedAway) return;
-      Graphic* graphic = LiveGraphic(*a_node.object);
-      CanvasDrawing* drawing = LiveDrawing(*a_node.object);
+      const UiParts parts = PartsOf(*a_node.object);
+      Graphic* graphic = LiveGraphic(parts);
+      CanvasDrawing* drawing = LiveDrawing(parts);
       if (!graphic && !drawing) return;
       if (a_node.clip != currentClip) {
         currentClip = a_node.clip;

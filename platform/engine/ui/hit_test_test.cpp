@@ -121,5 +121,43 @@ TEST_F(HitTest, TurnedAndScaledElementsAreHitInTheirOwnSpace) {
   EXPECT_EQ(HitName({120, 140}), "turned");
 }
 
+// The walk keeps what it found on each object between frames; a change of an object's
+// components after a first walk must show in the next one.
+TEST_F(HitTest, ComponentChangesAfterAWalkShowInTheNext) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Vec2 point;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a group added later stops hits", [this] { m_group->AddComponent<UiGroup>()->SetBlocksRaycasts(false); },
+       {100, 100}, "none"},
+      {"a graphic destroyed at once is no longer hit", [this] { Destroy(m_front, true); }, {100, 100}, "back"},
+      {"a graphic added later is hit",
+       [this] { MakeRect(m_group, "late", {150, 150, 40, 40})->AddComponent<Image>(); }, {180, 180}, "late"},
+      {"a mask added later clips",
+       [this] {
+         m_group->GetComponent<UiRect>()->SetSizeOffset({90, 90});
+         m_group->AddComponent<RectMask>();
+       },
+       {100, 100}, "none"},
+      {"an object replaced by a new one in the same place is read afresh",
+       [this] {
+         Destroy(&m_front->Owner(), true);
+         for (int i = 0; i < 8; ++i) MakeRect(m_group, "plain", {70, 70, 100, 100});
+       },
+       {100, 100}, "back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build();
+    ASSERT_EQ(HitName({100, 100}), "front");
+    HitName(c.point);
+    c.change();
+    EXPECT_EQ(HitName(c.point), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace engine
