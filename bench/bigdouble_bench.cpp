@@ -1,7 +1,5 @@
-// BigDouble add, multiply, divide, power and compare over a fixed set of inputs.
-// bigdouble_compare.py runs the same mix in Node.js with the incremental-game number library
-// break_infinity.js; bigdouble_bench.js makes the same inputs from the same generator, and
-// the input_checksum counter lets the script check that both sides saw the same numbers.
+// BigDouble add, multiply, divide, power and compare over a fixed set of inputs, the ranges the
+// cost and stage formulas use.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +14,7 @@ using game::BigDouble;
 
 constexpr int kCount = 4096;
 
-// xorshift32: easy to write identically in JavaScript.
+// xorshift32: the same inputs on every run and machine.
 struct Generator {
   std::uint32_t state = 0x9E3779B9u;
   std::uint32_t Next() {
@@ -25,7 +23,7 @@ struct Generator {
     state ^= state << 5;
     return state;
   }
-  // A mantissa in [1, 10) with eight decimals, exact in both languages up to the division.
+  // A mantissa in [1, 10) with eight decimals.
   double Mantissa() { return 1.0 + static_cast<double>(Next() % 900000000u) / 1e8; }
   std::int64_t Exponent() { return static_cast<std::int64_t>(Next() % 41u) - 20; }
 };
@@ -35,7 +33,6 @@ struct Inputs {
   std::vector<BigDouble> b;
   std::vector<BigDouble> bases;  // cost coefficients, 1.01 to 3
   std::vector<double> powers;    // stage and level numbers, 1 to 3000
-  double checksum = 0.0;
 
   Inputs() {
     Generator generator;
@@ -50,7 +47,6 @@ struct Inputs {
       b.emplace_back(mb, eb);
       bases.emplace_back(base, 0);
       powers.push_back(power);
-      checksum += ma + static_cast<double>(ea) + mb + static_cast<double>(eb) + base + power;
     }
   }
 };
@@ -74,7 +70,6 @@ void Run(benchmark::State& a_state, Operation a_operation) {
     }
   }
   a_state.SetItemsProcessed(a_state.iterations() * kCount);
-  a_state.counters["input_checksum"] = in.checksum;
 }
 
 void BM_BigDoubleAdd(benchmark::State& a_state) {
@@ -99,8 +94,8 @@ void BM_BigDoublePow(benchmark::State& a_state) {
 }
 BENCHMARK(BM_BigDoublePow);
 
-// The orders are summed, as on the JavaScript side; a sink for every single int would cost
-// more than the comparison itself.
+// The orders are summed: a sink for every single int would cost more than the comparison
+// itself.
 void BM_BigDoubleCompare(benchmark::State& a_state) {
   const Inputs& in = TheInputs();
   const BigDouble* const a = in.a.data();
@@ -111,7 +106,6 @@ void BM_BigDoubleCompare(benchmark::State& a_state) {
     benchmark::DoNotOptimize(sum);
   }
   a_state.SetItemsProcessed(a_state.iterations() * kCount);
-  a_state.counters["input_checksum"] = in.checksum;
 }
 BENCHMARK(BM_BigDoubleCompare);
 

@@ -4,10 +4,11 @@
     cmake --preset asan && cmake --build --preset asan -j4 --target orvane
     scripts/soak.py build/asan/app/orvane --game-seconds 7200
 
-The game plays on its own for the given game time over a fresh data folder. The run passes
-when it ends by itself with code 0, no sanitizer or leak report was written, and its memory
-stayed flat once the first minutes were over: the resident size at the end is at most
---growth-mb above the highest resident size seen by the end of the warm-up.
+The scripted player (--autoplay) plays a new game for the given game time over a fresh data
+folder: it buys, merges, equips and forges as the main-road test does. The run passes when
+it ends by itself with code 0, the game logged no error, no sanitizer or leak report was
+written, and its memory stayed flat once the first minutes were over: the resident size at
+the end is at most --growth-mb above the highest resident size seen by the end of the warm-up.
 
 Prints the figures: game and wall seconds, frames, resident sizes over the run."""
 
@@ -53,7 +54,7 @@ def main():
     started = time.monotonic()
     samples = []
     with open(log_path, "w") as log:
-        game = subprocess.Popen([args.game, "--headless", "--seconds", str(args.game_seconds), "--data-dir", data,
+        game = subprocess.Popen([args.game, "--headless", "--autoplay", "--seconds", str(args.game_seconds), "--data-dir", data,
                                  "--seed", "1"], stdout=log, stderr=subprocess.STDOUT, env=env)
         while game.poll() is None:
             size = resident_mb(game.pid)
@@ -82,7 +83,19 @@ def main():
     print(f"sanitizer reports: {len(reports)}")
     for line in reports[:20]:
         print("  " + line)
-    failed = game.returncode != 0 or reports or not summary or end > peak_warm + args.growth_mb
+    # The scripted player's summary: what was played, and how many errors the game logged.
+    played = text[text.find("stage reached"):text.rfind("orvane: ")] if "stage reached" in text else ""
+    logged_errors = {}
+    for line in played.splitlines():
+        if line.startswith("  error: "):
+            logged_errors[line] = logged_errors.get(line, 0) + 1
+        else:
+            print("  " + line)
+    for line, count in logged_errors.items():
+        print(f"  {line}" + (f" (x{count})" if count > 1 else ""))
+    errors = re.search(r"errors logged\s+(\d+)", text)
+    logged = int(errors.group(1)) if errors else -1
+    failed = game.returncode != 0 or reports or not summary or logged != 0 or end > peak_warm + args.growth_mb
     if failed:
         print(f"FAILED; the log is kept in {log_path}")
         return 1
