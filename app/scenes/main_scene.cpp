@@ -1,10 +1,15 @@
 #include "app/scenes/main_scene.h"
 
+#include "app/scenes/auto_wiring.h"
 #include "app/scenes/board_wiring.h"
+#include "app/scenes/forge_screen_wiring.h"
 #include "app/scenes/forge_wiring.h"
+#include "app/scenes/battle_display_wiring.h"
 #include "app/scenes/main_screen.h"
 #include "app/scenes/partners_wiring.h"
 #include "app/scenes/shop_wiring.h"
+#include "app/scenes/pet_idle_wiring.h"
+#include "app/scenes/squad_wiring.h"
 #include "app/scenes/transition_screen.h"
 #include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
@@ -67,6 +72,7 @@ void BuildMainScene() {
   game::UIMain* ui = BuildMainScreen();
   WireUpgradesAndBubbles(*ui);
   WireShopAndOffers(*ui);
+  WireForgeScreen(*ui);
 
   engine::BuildObject("MainGameMode", [ui](engine::SceneObject& a_root) {
     game::MainGameMode* mode = a_root.AddComponent<game::MainGameMode>();
@@ -87,9 +93,13 @@ void BuildMainScene() {
     playerController->m_playerStartPosition = engine::SceneObject::Create("PlayerStartPosition", player);
     engine::SceneObject::Create("Boosts", &a_root)->AddComponent<game::BoostsController>();
     game::BuildBattleObjects(a_root);
+    WireSquad(a_root);
     WirePartners(a_root, *ui);
     WireBoard(a_root, *ui);
     BuildForge(a_root);
+    WirePetAndIdleDrop(a_root, *ui);
+    WireBattleDisplay(a_root, *ui);
+    WireAutomatic(a_root, *ui);
   });
 
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();

@@ -27,6 +27,8 @@ ATTRIBUTES = {"HEALTH": G.heart, "DAMAGE": G.sword, "SPEED": G.speed, "ATTACK_SP
               "ATTACK_RANGE": G.crosshair}
 
 PET_SKILL_GLYPHS = {"0": G.battle_cry, "1": G.golden_touch, "2": G.blast}
+# The rows of skills still to come in the pet skills window.
+PET_SKILL_EMPTY = "EMPTY"
 
 
 def currency(name):
@@ -267,6 +269,8 @@ def build(out, text_keys, missions, raids, pet_skills, shop_entries):
             missing.append(f"{skill_type}_{skill_id}")
             continue
         out.picture(f"{PET_SKILLS}/{skill_type}_{skill_id}", badge_picture(glyph(), P.UI_PANEL_LIGHT, 128))
+    if pet_skills:
+        out.picture(f"{PET_SKILLS}/{pet_skills[0][0]}_{PET_SKILL_EMPTY}", badge_picture(G.star(False), P.UI_PANEL, 128))
     sizes = pile_sizes(shop_entries)
     for entry in shop_entries:
         out.picture(f"{SHOP}/{entry['id']}", shop_picture(entry, sizes[entry['id']]))

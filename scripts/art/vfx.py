@@ -66,6 +66,16 @@ def explosion():
                                                                                          (120, 130, 13))])
 
 
+def pet_blast():
+    """The pet's explosion: a wide burst with a ring of shock across the battlefield."""
+    return picture(480, 320, [S.circle(240, 160, 150, P.ORANGE, opacity=0.35),
+                              S.polygon(S.star_points(240, 160, 150, 92, count=14), **o(P.ORANGE, 5)),
+                              S.polygon(S.star_points(240, 160, 104, 60, count=14, start=-64), P.YELLOW),
+                              S.circle(240, 160, 46, P.WHITE, opacity=0.9)] +
+                   [S.polygon(S.star_points(x, y, 22, 8, count=4), P.YELLOW, stroke=P.INK, width=2.4)
+                    for x, y in ((56, 70), (420, 92), (90, 262), (400, 250))])
+
+
 def hit_spark():
     return picture(64, 64, [S.polygon(S.star_points(32, 32, 30, 8, count=4, start=-45), P.WHITE),
                             S.polygon(S.star_points(32, 32, 20, 6, count=4, start=0), P.WHITE, opacity=0.7)])
@@ -162,6 +172,7 @@ def build(out):
     out.picture(f"{EFFECTS_FOLDER}/shadow", shadow())
     # Projectiles and pooled effects are named by their pool tags.
     for name, make in (("P_BULLET", bullet), ("P_GRENADE", grenade), ("P_ROCKET", rocket), ("P_EXPLOSION", explosion),
+                       ("PET_SKILL_2_EXPLOSION", pet_blast),
                        ("VFX_Hit", hit_spark), ("VFX_Death", death_puff), ("VFX_Upgrade", upgrade_sparkle),
                        ("muzzle_flash", muzzle_flash), ("heal", heal), ("wasp", wasp), ("curtain", curtain)):
         out.picture(f"{EFFECTS_FOLDER}/{name}", make())

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -19,6 +20,8 @@
 #include "framework/locale/locale.h"
 #include "framework/persistence/persistence.h"
 #include "framework/testing/stored_values_scope.h"
+#include "game/battle/templates/battle_templates.h"
+#include "game/core/configs/config_stages.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
@@ -88,6 +91,14 @@ class BoardScreenE2ETest : public ::testing::TestWithParam<ScreenSize> {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    // The squad's kills pay coins as it fights; here they pay none, so that the coins left
+    // are the board's own sums.
+    for (game::StageDataGenerator& chain : *game::OrvaneConfigs::I()->stages.data) {
+      std::erase_if(chain.enemyKilLReward, [](const game::ItemFunctionPair& a_pair) {
+        return a_pair.item.id == game::Constants::Item::Id::SOFT;
+      });
+    }
+    game::RegisterBattleTemplates();
     engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
     engine::KeepAcrossLoads(kept);
     bool localeReady = false;

@@ -153,10 +153,12 @@ TEST_F(GameLaunchTest, TheGameStartsThroughTheLoadingScreenAndTheTransitionIntoT
   ASSERT_TRUE(RunUntilPlaying());
   EXPECT_TRUE(game::GameWideEvents::Exist());
   EXPECT_TRUE(game::GameInstance::Exist()) << "kept from the loading scene";
-  RunFor(0.8);
+  // The transition screen, and the curtain in front of the first background, have cleared.
+  RunFor(2.5);
   Snapshot("main_scene");
-  EXPECT_TRUE(ColorNear(At(X(540), Y(1400)), app::style::kBackdrop))
+  EXPECT_FALSE(ColorNear(At(X(540), Y(1400)), app::style::kTransition))
       << "the transition screen has faded out from the battle area";
+  EXPECT_FALSE(ColorNear(At(X(540), Y(1400)), app::style::kBackdrop)) << "and the battle's background shows";
 }
 
 TEST_F(GameLaunchTest, WhatChangedInPlayIsFoundAgainAfterQuittingAndRelaunching) {
@@ -185,13 +187,17 @@ TEST_F(GameLaunchTest, TheMainSceneShowsTheStoredStageWithItsEnemiesAndItsBossDr
   auto* stages = dynamic_cast<game::StageController*>(game::MainGameMode::Live()->SController());
   ASSERT_NE(stages, nullptr);
   ASSERT_TRUE(RunUntil([&] { return stages->CurrentStage() && stages->CurrentStage()->IsActive(); }, 10.0));
-  RunFor(0.8);
   const game::Stage* stage = stages->CurrentStage();
   ASSERT_EQ(stage->Data()->num, 4);
   const game::UnitsController::TeamUnits* enemies = stage->Units()->GetTeamUnits(game::ETeam::ENEMY);
   ASSERT_NE(enemies, nullptr);
+  // Counted as the stage starts, before the squad has had time to fire.
   ASSERT_EQ(enemies->size(), 4u) << "three enemies and the boss";
   EXPECT_NE(dynamic_cast<const game::Unit_EnemyBoss*>(enemies->back().Get()), nullptr);
+  // The curtain in front of the first background has cleared.
+  RunFor(2.5);
+  ASSERT_FALSE(enemies->empty());
+  EXPECT_NE(dynamic_cast<const game::Unit_EnemyBoss*>(enemies->back().Get()), nullptr) << "the boss fights on";
   ASSERT_NE(stages->NextStage(), nullptr);
   EXPECT_EQ(stages->NextStage()->Data()->num, 5);
 
@@ -205,7 +211,9 @@ TEST_F(GameLaunchTest, TheMainSceneShowsTheStoredStageWithItsEnemiesAndItsBossDr
     const engine::Vec3 screen = camera->ToScreen(body);
     EXPECT_TRUE(DrawnNear(screen, 6)) << enemy->Owner().Name() << " at " << screen.x << ", " << screen.y;
   }
-  EXPECT_TRUE(engine::testing::ColorNear(At(X(540), Y(1400)), app::style::kBackdrop)) << "the backdrop where nothing stands";
+  EXPECT_FALSE(engine::testing::ColorNear(At(X(540), Y(1400)), app::style::kTransition))
+      << "the battle's background, uncovered, where nothing stands";
+  EXPECT_FALSE(engine::testing::ColorNear(At(X(540), Y(1400)), app::style::kBackdrop)) << "a background is drawn";
 }
 
 TEST_F(GameLaunchTest, APieceWaitingAtTheForgeWhenTheGameIsClosedWaitsThereAfterRelaunching) {

@@ -23,6 +23,7 @@
 #include "framework/ui/ui_popup_message.h"
 #include "framework/ui/ui_popups.h"
 #include "framework/vfx/ui_res_vfx_async.h"
+#include "game/battle/templates/battle_templates.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
@@ -96,6 +97,7 @@ class MainScreenTest : public ::testing::TestWithParam<ScreenSize> {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::RegisterBattleTemplates();
     // The locale the loading scene keeps for the whole run, so texts are ready when the main
     // screen starts.
     engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
@@ -233,7 +235,14 @@ TEST_P(MainScreenTest, EachMenuPanelOpensFromItsButton) {
       }
     }
   }
-  EXPECT_TRUE(engine::testing::ColorNear(PixelAt(At(540.0f, 1400.0f)), app::style::kBackdrop)) << "the battle area stays clear";
+  // The same frame with the open panel hidden: the battle area looks just the same.
+  m_renderer->Draw();
+  const engine::Color withPanel = PixelAt(At(540.0f, 1400.0f));
+  engine::SceneObject& open = *app::MenuPanel(*m_ui, cases[std::size(cases) - 1].type);
+  open.SetActive(false);
+  m_renderer->Draw();
+  EXPECT_TRUE(engine::testing::ColorNear(withPanel, PixelAt(At(540.0f, 1400.0f)))) << "the battle area stays clear";
+  open.SetActive(true);
 }
 
 TEST_P(MainScreenTest, SettingsOpenFromTheUpperPanelAndTheirTogglesWork) {
@@ -251,9 +260,14 @@ TEST_P(MainScreenTest, SettingsOpenFromTheUpperPanelAndTheirTogglesWork) {
   Shot("main_settings");
 
   const float keep = 1.0f - app::style::kDim.a;
-  const engine::Color backdrop = app::style::kBackdrop;
-  EXPECT_TRUE(engine::testing::ColorNear(PixelAt(At(540.0f, 1450.0f)),
-                                         {backdrop.r * keep, backdrop.g * keep, backdrop.b * keep, 1.0f}))
+  // Against the same frame drawn without the settings.
+  const engine::Color dimmed = PixelAt(At(540.0f, 1450.0f));
+  settings->Owner().SetActive(false);
+  m_renderer->Draw();
+  const engine::Color behind = PixelAt(At(540.0f, 1450.0f));
+  settings->Owner().SetActive(true);
+  m_renderer->Draw();
+  EXPECT_TRUE(engine::testing::ColorNear(dimmed, {behind.r * keep, behind.g * keep, behind.b * keep, 1.0f}))
       << "the screen behind is dimmed";
   EXPECT_GT(ShareOf(*window, app::style::kPaper, 0.04f), 0.4f) << "the window";
   EXPECT_GT(ShareOf(*window->FindChild("Title"), app::style::kInk, 0.1f), 0.03f) << "its title";

@@ -23,6 +23,7 @@
 #include "framework/ui/ui_popup_message.h"
 #include "framework/ui/ui_popups.h"
 #include "framework/vfx/ui_res_vfx_async.h"
+#include "game/battle/templates/battle_templates.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
@@ -103,6 +104,7 @@ class UpgradesScreensTest : public ::testing::TestWithParam<ScreenSize> {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::RegisterBattleTemplates();
     // The locale the loading scene keeps for the whole run, so texts are ready when the main
     // screen starts.
     engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");

@@ -329,11 +329,16 @@ TEST_F(StageControllerTest, KillNumbersTakeTheEightSlotsInTurn) {
   ASSERT_TRUE(StartBattle());
   KillAll();
 
+  // The enemies' own hit numbers share the pool; only the kill numbers carry a reward's icon.
+  std::vector<DeltaScoreShowData> kills;
+  for (const DeltaScoreShowData& number : RecordingNumber::s_shown) {
+    if (number.postfix.find("<sprite name=BIGNUM_") != std::string::npos) kills.push_back(number);
+  }
   std::vector<std::int32_t> slots;
-  for (const DeltaScoreShowData& number : RecordingNumber::s_shown) slots.push_back(number.index);
+  for (const DeltaScoreShowData& number : kills) slots.push_back(number.index);
   EXPECT_THAT(slots, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 0, 1));
-  ASSERT_FALSE(RecordingNumber::s_shown.empty());
-  const DeltaScoreShowData& first = RecordingNumber::s_shown.front();
+  ASSERT_FALSE(kills.empty());
+  const DeltaScoreShowData& first = kills.front();
   EXPECT_EQ(first.postfix, "+4<sprite name=BIGNUM_SOFT>") << "trunc(4) × trunc(0 / 3 + 1)";
   EXPECT_EQ(first.radius, 192.0f);
   EXPECT_EQ(first.fontSize, 72.0f);

@@ -1,6 +1,7 @@
 #pragma once
 // The battle's scene object templates: the stage, the three unit kinds and the unit visuals
-// (every enemy and boss visual that the stage visual sets name, and the squad unit's body).
+// (every enemy and boss visual that the stage visual sets name, and the squad unit's body
+// with its gun), and through RegisterGunTemplates the guns' visuals and projectiles.
 // Units are laid out around their feet at the local origin; enemies face left, the squad
 // right.
 //

@@ -12,6 +12,7 @@
 
 #include "game/battle/interfaces/squad_interface.h"
 #include "game/battle/templates/battle_objects.h"
+#include "game/battle/units/unit_player.h"
 #include "game/core/interfaces/battle_interfaces.h"
 #include "game/core/interfaces/progression_interfaces.h"
 #include "game/core/testing/game_core_fixture.h"
@@ -22,7 +23,6 @@ namespace game {
 class Stage;
 class StageController;
 class Unit;
-class Unit_Player;
 
 namespace testing {
 

@@ -43,6 +43,11 @@ void UnitMove::SetMoveSpeed(float a_newValue) { m_moveSpeed = ClampSpeed(a_newVa
 
 void UnitMove::Update() {
   const engine::SceneObject* target = m_moveTarget.Get();
+  // A unit that has ended play stays a while for its death to be seen: it is no target.
+  if (const Unit* unit = target ? target->GetComponent<Unit>() : nullptr; unit && unit->HasEndedPlay()) {
+    m_moveTarget.Reset();
+    target = nullptr;
+  }
   m_isMoving = target != nullptr;
   if (target) m_isMoving = MoveRoutine(target->GetTransform().Position());
   if (m_isMoving != m_prevIsMoving) e_onMoveFlagChange.Raise(m_isMoving, m_moveOffset);

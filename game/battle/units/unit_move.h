@@ -3,8 +3,8 @@
 // by its speed (the unit's SPEED, kept within 0.5 to 15 units a second), and tells whether it
 // is moving whenever that changes (walk or idle animation).
 //
-// Rules: movement is in x and y; a frozen axis does not move. A target that is gone counts
-// as none.
+// Rules: movement is in x and y; a frozen axis does not move. A target that is gone, or a
+// unit that has ended play, counts as none (and is let go).
 
 #include "framework/attributes/attribute.h"
 #include "framework/attributes/attribute_modifier.h"

@@ -18,6 +18,8 @@
 #include "game/core/configs/config_stages.h"
 #include "platform/engine/events/event.h"
 #include "platform/engine/core/math.h"
+#include "platform/engine/core/ref.h"
+#include "platform/engine/core/scene_object.h"
 #include "platform/engine/routines/task.h"
 
 namespace Ferrule {
@@ -106,11 +108,22 @@ class IPlayerSquad {
   // skin id standing there ("" when none).
   virtual IUnit* GetUnit(std::int32_t /*a_index*/) const { return nullptr; }
   virtual std::string GetActiveUnitId(std::int32_t /*a_index*/) const { return {}; }
+
+  // The sum of the current damage of the squad's guns; 0 without guns.
+  virtual mpz_class GetTotalDamage() const { return 0; }
+};
+
+// The wandering follower that carries the pet around a squad unit.
+class IWanderingFollower {
+ public:
+  virtual ~IWanderingFollower() = default;
+  // The object it wanders around; an empty target leaves it where it is.
+  virtual void SetTarget(const engine::Ref<engine::SceneObject>& a_target) = 0;
 };
 
 // The record of one floating score number, in the order of its fields.
 struct DeltaScoreShowData {
-  mpz_class delta;
+  float delta = 0.0f;  // shown rounded to a whole number, ties to even; 0 shows no number
   engine::Color color = engine::Color::White();
   std::int32_t index = 0;  // chooses the direction of the move
   std::string postfix;

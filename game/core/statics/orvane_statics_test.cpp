@@ -294,7 +294,7 @@ TEST_F(OrvaneStaticsTest, AnItemsModifiersApplyToTheFloatAndTheBigAttributesInOr
 
 class FakeDeltaScore : public engine::Component, public IDeltaScoreVisual {
  public:
-  void Show(const DeltaScoreShowData& a_data) override { testing::Note("shown " + a_data.delta.get_str()); }
+  void Show(const DeltaScoreShowData& a_data) override { testing::Note("shown " + std::to_string(static_cast<long>(a_data.delta))); }
 };
 
 TEST_F(OrvaneStaticsTest, AFloatingNumberComesFromItsPoolWhenThereIsOne) {

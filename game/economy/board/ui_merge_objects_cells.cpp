@@ -4,6 +4,7 @@
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/statics/orvane_statics.h"
+#include "game/economy/auto/ui/ui_auto_item_buy_button.h"
 #include "game/economy/board/ui_cells.h"
 #include "game/economy/cells/cells_controller.h"
 #include "game/economy/cost/ui_add_cell_item_button.h"
@@ -15,6 +16,9 @@ void UIMergeObjectsCells::BeginPlay() {
   m_playing = true;
   if (UICells* cells = m_cells.Get()) cells->BeginPlay();
   RefreshAddCellButton();
+  for (const engine::Ref<UIAutoItemBuyButton>& button : {m_autoBuyButton, m_autoMergeButton}) {
+    if (UIAutoItemBuyButton* live = button.Get()) live->Refresh();
+  }
   GameWideEvents::e_onItemChange.Add(this, &UIMergeObjectsCells::OnItemChangeEvent);
 }
 

@@ -16,6 +16,7 @@
 namespace game {
 
 class UIAddCellItemButton;
+class UIAutoItemBuyButton;
 class UICells;
 class UICellItem;
 
@@ -24,6 +25,9 @@ class UIMergeObjectsCells : public engine::Component, public IMergeObjectsCellsS
   // Scene data.
   engine::Ref<UICells> m_cells;
   engine::Ref<UIAddCellItemButton> m_addCellItem;
+  // The switches of the automatic buying and merging (optional); redrawn at begin play.
+  engine::Ref<UIAutoItemBuyButton> m_autoBuyButton;
+  engine::Ref<UIAutoItemBuyButton> m_autoMergeButton;
 
   void BeginPlay() override;
   void EndPlay() override;

@@ -215,6 +215,7 @@ CellsController* BoardTest::StartBoard(bool a_withScreen) {
   engine::SceneObject* board = engine::SceneObject::Create("Cells", &root);
   m_cells = board->AddComponent<CellsController>();
   m_saveTrigger = board->AddComponent<CellsSaveTrigger>();
+  OnBoardBuilt(*board);
   engine::SceneObject* player = engine::SceneObject::Create("Player", &root);
   BoardTestPlayerController* controller = player->AddComponent<BoardTestPlayerController>();
   m_squad = engine::SceneObject::Create("Squad", player)->AddComponent<BoardTestSquad>();

@@ -96,6 +96,9 @@ class BoardTest : public GameCoreTest {
 
   // Builds the mode with the board (and the screen when asked) and begins play.
   CellsController* StartBoard(bool a_withScreen = false);
+  // Called by StartBoard once the board's object exists under the mode, before play begins:
+  // the place to add what the board begins with, or more controllers beside it.
+  virtual void OnBoardBuilt(engine::SceneObject& /*a_board*/) {}
   CellsController& Cells() { return *m_cells; }
   // The item of a gun cell, or null.
   Ferrule::Item* Gun(ECellType a_type, std::int32_t a_index) const;
