@@ -11,6 +11,7 @@
 #include "app/scenes/pet_idle_wiring.h"
 #include "app/scenes/squad_wiring.h"
 #include "app/scenes/transition_screen.h"
+#include "app/scenes/tutorial_wiring.h"
 #include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
@@ -105,6 +106,7 @@ void BuildMainScene() {
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
   engine::SceneObject::Create("RateUs")->AddComponent<game::OrvaneRateUsController>();
   publisher::CreateAuthServiceObject();
+  WireTutorial();
 
   MakeTransitionScreen(true);
 }

@@ -34,6 +34,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/testing/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/shell/ui_main.h"
 #include "platform/engine/clock/manual_clock.h"
@@ -84,6 +85,7 @@ class BattleDisplayTest : public ::testing::TestWithParam<ScreenSize> {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::testing::StoreFirstTutorialDone();  // these tests begin past the first tutorial
     game::RegisterBattleTemplates();
     engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
     engine::KeepAcrossLoads(kept);

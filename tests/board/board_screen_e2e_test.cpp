@@ -26,6 +26,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/testing/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/menu/ui_menu_button.h"
 #include "game/core/ui/shell/ui_main.h"
@@ -91,6 +92,7 @@ class BoardScreenE2ETest : public ::testing::TestWithParam<ScreenSize> {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::testing::StoreFirstTutorialDone();  // these tests begin past the first tutorial
     // The squad's kills pay coins as it fights; here they pay none, so that the coins left
     // are the board's own sums.
     for (game::StageDataGenerator& chain : *game::OrvaneConfigs::I()->stages.data) {

@@ -21,6 +21,7 @@
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/launch/game_instance.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/testing/first_tutorial_done.h"
 #include "game/economy/forge/forge_controller.h"
 #include "platform/engine/clock/clock.h"
 #include "platform/engine/clock/manual_clock.h"
@@ -64,6 +65,7 @@ class GameLaunchTest : public ::testing::Test {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::testing::StoreFirstTutorialDone();  // these tests begin past the first tutorial
     game::RegisterBattleTemplates();
     ASSERT_TRUE(m_runtime->Scenes().Load(app::kLoadingScene));
   }

@@ -28,6 +28,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/testing/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/menu/ui_menu_button.h"
 #include "game/core/ui/menu/ui_menu_panel.h"
@@ -97,6 +98,7 @@ class MainScreenTest : public ::testing::TestWithParam<ScreenSize> {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::testing::StoreFirstTutorialDone();  // these tests begin past the first tutorial
     game::RegisterBattleTemplates();
     // The locale the loading scene keeps for the whole run, so texts are ready when the main
     // screen starts.

@@ -21,6 +21,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/testing/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/menu/ui_menu_button.h"
 #include "game/core/ui/shell/ui_main.h"
@@ -82,6 +83,7 @@ class ShopScreenTest : public ::testing::TestWithParam<ScreenSize> {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::testing::StoreFirstTutorialDone();  // these tests begin past the first tutorial
     engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
     engine::KeepAcrossLoads(kept);
     bool localeReady = false;

@@ -20,6 +20,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/testing/first_tutorial_done.h"
 #include "platform/engine/clock/manual_clock.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/frame_renderer.h"
@@ -62,6 +63,7 @@ class SquadFightTest : public ::testing::Test {
     game::RegisterConfigTemplates();
     game::RegisterGameWideEventsTemplate();
     ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    game::testing::StoreFirstTutorialDone();  // these tests begin past the first tutorial
     game::RegisterBattleTemplates();
     ASSERT_TRUE(m_runtime->Scenes().Load(app::kLoadingScene));
   }

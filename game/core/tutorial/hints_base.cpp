@@ -45,6 +45,9 @@ void HintsBase::BeginStep(const std::string& a_step) {
 }
 
 void HintsBase::CompleteStep(const std::string& a_step) {
+  // The object goes only at the end of the frame; a report that comes before must not end
+  // the hint a second time.
+  if (m_ended) return;
   if (m_currentStep.empty()) {
     engine::Log::Error("OnStepComplete -> Current step is empty! " + a_step, this);
     return;
@@ -58,6 +61,7 @@ bool HintsBase::OnCurrentStepCompeteRoutine() {
   if (m_currentStep.empty()) return true;
   const int index = GetStepIndex(m_currentStep);
   if (index != static_cast<int>(m_steps.size()) - 1) return true;
+  m_ended = true;
   OnHintsComplete();
   Ferrule::ExtensionMethods::CustomDestroy(engine::Ref<engine::SceneObject>(&Owner()));
   return false;

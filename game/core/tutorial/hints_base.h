@@ -7,7 +7,8 @@
 // Rules:
 // - Fields are editor data: set m_steps and m_uiPrefab in the template's builder, before the
 //   hooks run; the overlay is made and the first step begun when the object is created.
-// - CompleteStep counts only for the step under way; any other report is ignored silently.
+// - CompleteStep counts only for the step under way; any other report is ignored silently,
+//   and once the last step is done every report is.
 
 #include <cstdint>
 #include <string>
@@ -52,6 +53,8 @@ class HintsBase : public engine::Component {
   std::string m_currentStep;
 
  private:
+  bool m_ended = false;  // the last step is done; the object goes at the end of the frame
+
   void OnItemChangeRelay(Ferrule::Item& a_current, std::int32_t a_delta, bool a_newItem) {
     OnItemChangeEvent(a_current, a_delta, a_newItem);
   }

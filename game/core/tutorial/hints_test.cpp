@@ -111,6 +111,7 @@ TEST_F(HintsTest, WalksItsStepsShowingEachStepsBlockersAndEndsAfterTheLast) {
   EXPECT_THAT(ActiveBlockers(hint), IsEmpty());
   EXPECT_EQ(TestHint::s_completed, 0);
   hint.CompleteStep("C");
+  hint.CompleteStep("C");  // again, before the object goes at the end of the frame
   EXPECT_EQ(TestHint::s_completed, 1);
   Frames(2);
   EXPECT_THAT(Hints(), IsEmpty());

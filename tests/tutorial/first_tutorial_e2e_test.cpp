@@ -1,0 +1,310 @@
+// The first tutorial as a new player meets it: the main scene on its own, headless, at the
+// smallest and the largest supported screen, from a new game to the tutorial's end. The
+// pointer buys a gun, drags it onto the other, waits for the squad's kills, opens a squad
+// cell, closes it and opens the equipment panel through the engine's event system; a
+// screenshot of every step is written for a person to look at. A stored game past the
+// tutorial shows none of it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/scenes/scenes.h"
+#include "framework/core/configs.h"
+#include "framework/items/item_json.h"
+#include "framework/items/item_store.h"
+#include "framework/locale/locale.h"
+#include "framework/persistence/persistence.h"
+#include "framework/testing/stored_values_scope.h"
+#include "game/battle/templates/battle_templates.h"
+#include "game/core/configs/orvane_configs.h"
+#include "game/core/constants/constants.h"
+#include "game/core/hub/game_wide_events.h"
+#include "game/core/mode/main_game_mode.h"
+#include "game/core/testing/first_tutorial_done.h"
+#include "game/core/tutorial/hints_0.h"
+#include "game/core/tutorial/ui_hint_pointer.h"
+#include "game/core/tutorial/ui_hints_base.h"
+#include "game/core/ui/menu/ui_menu.h"
+#include "game/core/ui/menu/ui_menu_button.h"
+#include "game/core/ui/shell/ui_main.h"
+#include "game/economy/board/ui_equip_cell.h"
+#include "game/economy/board/ui_merge_objects_cells.h"
+#include "game/economy/board/ui_unit_cell_info.h"
+#include "game/economy/cells/ui_cell_item.h"
+#include "game/economy/cost/ui_add_cell_item_button.h"
+#include "game/economy/forge/forge_controller.h"
+#include "platform/engine/clock/clock.h"
+#include "platform/engine/clock/manual_clock.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/host/frame_renderer.h"
+#include "platform/engine/log/log.h"
+#include "platform/engine/render/offscreen_target.h"
+#include "platform/engine/render/screen.h"
+#include "platform/engine/ui/selectable.h"
+#include "platform/engine/ui/ui_dispatcher.h"
+#include "platform/engine/ui/ui_rect.h"
+#include "platform/services/testing/services_scope.h"
+
+namespace {
+
+using game::EMenuPanelTypes;
+using game::UIMain;
+using Step = game::Hints_0::Step;
+namespace Type = game::Constants::Item::Type;
+
+constexpr double kFrame = 1.0 / 30.0;
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+class FirstTutorialE2ETest : public ::testing::TestWithParam<ScreenSize> {
+ protected:
+  FirstTutorialE2ETest()
+      : m_width(GetParam().width),
+        m_height(GetParam().height),
+        m_savedWidth(engine::Screen::Width()),
+        m_savedHeight(engine::Screen::Height()) {
+    engine::Screen::SetSize(m_width, m_height);
+    m_runtime = std::make_unique<engine::Runtime>();
+    m_target = std::make_unique<engine::OffscreenTarget>(m_width, m_height);
+    m_events = std::make_unique<engine::UiDispatcher>(*m_runtime);
+    m_renderer = std::make_unique<engine::FrameRenderer>(*m_runtime, m_target->GetPainter());
+    m_renderer->SetDrawEveryFrame(false);
+  }
+  ~FirstTutorialE2ETest() override {
+    m_renderer.reset();
+    m_events.reset();
+    m_runtime.reset();
+    m_target.reset();
+    engine::Screen::SetSize(m_savedWidth, m_savedHeight);
+  }
+
+  void StartMainScene(bool a_pastTheTutorial) {
+    app::RegisterScenes();
+    game::RegisterConfigTemplates();
+    game::RegisterGameWideEventsTemplate();
+    ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
+    if (a_pastTheTutorial) game::testing::StoreFirstTutorialDone();
+    game::RegisterBattleTemplates();
+    engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
+    engine::KeepAcrossLoads(kept);
+    bool localeReady = false;
+    kept->AddComponent<Ferrule::Locale>()->Init([&localeReady](bool) { localeReady = true; });
+    ASSERT_TRUE(RunUntil([&localeReady] { return localeReady; }, 2.0));
+    ASSERT_TRUE(m_runtime->Scenes().Load(app::kMainScene));
+    ASSERT_TRUE(RunUntil([] { return game::MainGameMode::Initialized(); }, 10.0));
+    RunFor(1.0);
+    ASSERT_TRUE(UIMain::Exist());
+    m_ui = UIMain::I();
+    m_screen = m_ui->m_mergeObjectsCells.As<game::UIMergeObjectsCells>();
+    ASSERT_NE(m_screen, nullptr);
+  }
+  void Frame() {
+    m_clock.AdvanceSeconds(kFrame);
+    m_runtime->RunFrame(kFrame);
+  }
+  void RunFor(double a_seconds) {
+    for (double run = 0.0; run < a_seconds; run += kFrame) Frame();
+  }
+  bool RunUntil(const std::function<bool()>& a_done, double a_maxSeconds) {
+    for (double run = 0.0; !a_done(); run += kFrame) {
+      if (run >= a_maxSeconds) return false;
+      Frame();
+    }
+    return true;
+  }
+  static game::Hints_0* Hint() {
+    const std::vector<game::Hints_0*> hints = engine::FindObjectsOfType<game::Hints_0>(true);
+    return hints.empty() ? nullptr : hints.front();
+  }
+  static std::string Current() { return Hint() ? Hint()->CurrentStep() : "(no hint)"; }
+  // The banners and covers of the overlay that are shown now.
+  static std::vector<std::string> ShownPieces() {
+    std::vector<std::string> names;
+    if (game::Hints_0* hint = Hint(); hint && hint->m_ui) {
+      for (const auto& piece : hint->m_ui->m_raycastBlockers) {
+        if (piece && piece->ActiveInHierarchy()) names.push_back(piece->Name());
+      }
+    }
+    return names;
+  }
+  static engine::Vec2 Centre(const engine::SceneObject& a_object) {
+    return engine::Bounds(a_object.GetComponent<engine::UiRect>()->WorldCorners()).Center();
+  }
+  void Click(engine::Vec2 a_at) {
+    m_events->Queue().Down(a_at);
+    Frame();
+    m_events->Queue().Up(a_at);
+    Frame();
+  }
+  void Click(const engine::SceneObject& a_object) { Click(Centre(a_object)); }
+  void Drag(engine::Vec2 a_from, engine::Vec2 a_to) {
+    m_events->Queue().Down(a_from);
+    Frame();
+    for (int step = 1; step <= 6; ++step) {
+      m_events->Queue().Move(engine::Vec2::Lerp(a_from, a_to, static_cast<float>(step) / 6.0f));
+      Frame();
+    }
+    m_events->Queue().Up(a_to);
+    Frame();
+    Frame();
+  }
+  // The board's gun views that are alive, in the board's order.
+  std::vector<game::UICellItem*> GunViews() const {
+    std::vector<game::UICellItem*> views;
+    if (const auto* all = UIMain::GetMergeObjectsCellItems()) {
+      for (const auto& view : *all) {
+        if (view) views.push_back(view.Get());
+      }
+    }
+    return views;
+  }
+  game::UIEquipCellButton* FirstCellButton() const {
+    for (game::UIEquipCellButton* button : engine::FindObjectsOfType<game::UIEquipCellButton>()) {
+      if (button->m_index == 0) return button;
+    }
+    return nullptr;
+  }
+  void Shot(const std::string& a_name) {
+    RunFor(1.5);  // the message has typed itself out
+    m_renderer->Draw();
+    const engine::SurfacePtr frame = m_renderer->Capture();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(engine::SavePng(*frame, fmt::format("{}/{}_{}x{}.png", ORVANE_E2E_OUTPUT_DIR, a_name, m_width, m_height)));
+  }
+
+  int m_width;
+  int m_height;
+  int m_savedWidth;
+  int m_savedHeight;
+  Ferrule::testing::StoredValuesScope m_stored;
+  engine::ManualClock m_clock;
+  engine::ScopedClock m_clockScope{m_clock};
+  engine::LogCapture m_log;
+  services::testing::ServicesScope m_services;
+  std::unique_ptr<engine::Runtime> m_runtime;
+  std::unique_ptr<engine::OffscreenTarget> m_target;
+  std::unique_ptr<engine::UiDispatcher> m_events;
+  std::unique_ptr<engine::FrameRenderer> m_renderer;
+  UIMain* m_ui = nullptr;
+  game::UIMergeObjectsCells* m_screen = nullptr;
+};
+
+TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPiece) {
+  StartMainScene(false);
+  ASSERT_TRUE(RunUntil([] { return Hint() != nullptr; }, 2.0)) << "a new game starts the first tutorial";
+  EXPECT_EQ(Current(), Step::BUY_1);
+  EXPECT_FALSE(game::MainGameMode::SaveFlag());
+  game::UIEquipCellButton* cellButton = FirstCellButton();
+  ASSERT_NE(cellButton, nullptr);
+  Click(cellButton->Owner());
+  EXPECT_FALSE(m_ui->m_unitCellInfo.Component()->Owner().ActiveSelf()) << "the squad cells stay shut";
+  Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::SHOP)->Owner());
+  RunFor(0.5);
+  EXPECT_EQ(m_ui->m_menu->CurrentType(), EMenuPanelTypes::MERGE_OBJECTS) << "the menu is covered";
+  Shot("tutorial_01_buy");
+
+  Click(m_screen->m_addCellItem->Owner());
+  EXPECT_EQ(Current(), Step::MERGE_2) << "one purchase passes both buy steps";
+  const std::vector<game::UICellItem*> views = GunViews();
+  ASSERT_EQ(views.size(), 2u);
+  game::UIHintPointer* drag = Hint()->m_ui->m_dragAndDropPointer.Get();
+  ASSERT_NE(drag, nullptr);
+  EXPECT_TRUE(drag->Owner().ActiveInHierarchy()) << "the hand shows the drag";
+  Shot("tutorial_02_merge");
+
+  Drag(Centre(views[1]->Owner()), Centre(views[0]->Owner()));
+  EXPECT_EQ(Current(), Step::WAIT);
+  EXPECT_EQ(GunViews().size(), 1u) << "merged";
+  EXPECT_FALSE(drag->Owner().ActiveSelf());
+  Shot("tutorial_03_wait");
+
+  ASSERT_TRUE(RunUntil([] { return Current() != Step::WAIT; }, 120.0)) << "the squad's kills paid for the next gun";
+  EXPECT_EQ(Current(), Step::EQUIP_CELL_CLICK);
+  Shot("tutorial_04_cell");
+
+  Click(cellButton->Owner());
+  engine::SceneObject& cellPopup = m_ui->m_unitCellInfo.Component()->Owner();
+  EXPECT_TRUE(cellPopup.ActiveSelf()) << "the squad cell opened";
+  if (m_ui->mUnits && m_ui->mUnits->ToggleEvent()) {
+    // The skins panel is opened from the cell popup; the tutorial points at a free skin.
+    EXPECT_EQ(Current(), Step::SKINS_CLICK);
+    Shot("tutorial_05_skins");
+    UIMain::ToggleUnitSkins(true, nullptr);
+    EXPECT_EQ(Current(), Step::SET_SKIN);
+    game::UIHintPointer* click = Hint()->m_ui->m_clickPointer.Get();
+    ASSERT_TRUE(click && click->CurrentAim());
+    Shot("tutorial_06_set_skin");
+    Click(*click->CurrentAim());
+    EXPECT_EQ(Current(), Step::CLOSE_CELL_UNIT_INFO);
+  } else {
+    // This game has no skins panel yet: the skin steps pass at once.
+    EXPECT_EQ(Current(), Step::FORGE_CLICK);
+  }
+  Shot("tutorial_07_close_cell");
+  auto* popup = m_ui->m_unitCellInfo.As<game::UIUnitCellInfo>();
+  ASSERT_TRUE(popup && popup->m_closeButton);
+  Click(popup->m_closeButton->Owner());
+  EXPECT_FALSE(cellPopup.ActiveSelf());
+  EXPECT_EQ(Current(), Step::FORGE_CLICK);
+  Shot("tutorial_08_forge_click");
+
+  Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::PET)->Owner());
+  RunFor(0.5);
+  EXPECT_EQ(m_ui->m_menu->CurrentType(), EMenuPanelTypes::MERGE_OBJECTS) << "only the equipment button is free";
+  Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::EQUIPMENT)->Owner());
+  ASSERT_TRUE(RunUntil([] { return Current() != Step::FORGE_CLICK; }, 2.0)) << "the panel slid in";
+  EXPECT_EQ(Current(), Step::FORGE_1);
+  Shot("tutorial_09_forge");
+
+  // The equipment panel's forge and equip buttons belong to the forge screen, which this
+  // game does not show yet; the forge is worked as those buttons would.
+  auto* forge = dynamic_cast<game::ForgeController*>(game::MainGameMode::Live()->FController());
+  ASSERT_NE(forge, nullptr);
+  forge->Forge();
+  EXPECT_EQ(Current(), Step::EQUIP_1);
+  Shot("tutorial_10_equip");
+  std::optional<Ferrule::Item> equipped;
+  std::optional<Ferrule::Item> previous;
+  ASSERT_TRUE(forge->EquipItem(equipped, previous));
+  Frame();
+  EXPECT_FALSE(game::Hints_0::InProgress());
+  EXPECT_TRUE(game::MainGameMode::SaveFlag());
+  RunFor(0.5);
+  EXPECT_EQ(Hint(), nullptr) << "the tutorial is over";
+  Ferrule::ItemStore stored;
+  ASSERT_EQ(Ferrule::Persistence::ReadEncrypted(game::Constants::SaveKey::MAIN_ITEM_STORE, stored),
+            Ferrule::StoredRead::Loaded);
+  ASSERT_NE(stored.Get(Type::HINT, "0"), nullptr);
+  EXPECT_EQ(stored.Get(Type::HINT, "0")->amount, 0) << "its end is saved";
+  Click(cellButton->Owner());
+  EXPECT_TRUE(cellPopup.ActiveSelf()) << "the squad cells work as ever";
+  Shot("tutorial_11_done");
+}
+
+TEST_P(FirstTutorialE2ETest, AStoredGamePastTheTutorialShowsNoneOfIt) {
+  StartMainScene(true);
+  RunFor(1.0);
+  EXPECT_EQ(Hint(), nullptr);
+  EXPECT_TRUE(game::MainGameMode::SaveFlag());
+  game::UIEquipCellButton* cellButton = FirstCellButton();
+  ASSERT_NE(cellButton, nullptr);
+  Click(cellButton->Owner());
+  EXPECT_TRUE(m_ui->m_unitCellInfo.Component()->Owner().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FirstTutorialE2ETest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& a_info) {
+                           return fmt::format("{}x{}", a_info.param.width, a_info.param.height);
+                         });
+
+}  // namespace
