@@ -93,6 +93,7 @@ class BattleDisplayTest : public ::testing::TestWithParam<ScreenSize> {
     kept->AddComponent<Ferrule::Locale>()->Init([&localeReady](bool) { localeReady = true; });
     ASSERT_TRUE(RunUntil([&localeReady] { return localeReady; }, 2.0));
     ASSERT_TRUE(m_runtime->Scenes().Load(app::kMainScene));
+    game::testing::QuietOfferPopups();
     ASSERT_TRUE(RunUntil([] { return game::MainGameMode::Initialized(); }, 10.0));
     // The backgrounds scroll with a stand-in scroller here, so that they can be drawn.
     game::RegisterBackgroundTemplates([](engine::SceneObject& a_root, const std::vector<game::ArtPaths::BackgroundLayer>&) {

@@ -110,6 +110,7 @@ class PetIdleScreensTest : public ::testing::TestWithParam<ScreenSize> {
     kept->AddComponent<Ferrule::Locale>()->Init([&localeReady](bool) { localeReady = true; });
     ASSERT_TRUE(RunUntil([&localeReady] { return localeReady; }, 2.0));
     ASSERT_TRUE(m_runtime->Scenes().Load(app::kMainScene));
+    game::testing::QuietOfferPopups();
     ASSERT_TRUE(RunUntil([] { return game::MainGameMode::Initialized(); }, 10.0));
     RunFor(1.0);
     ASSERT_TRUE(UIMain::Exist());

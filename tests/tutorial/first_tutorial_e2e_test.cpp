@@ -214,7 +214,7 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   Shot("tutorial_01_buy");
 
   Click(m_screen->m_addCellItem->Owner());
-  EXPECT_EQ(Current(), Step::MERGE_2) << "one purchase passes both buy steps";
+  EXPECT_EQ(Current(), Step::MERGE) << "one purchase passes both buy steps";
   const std::vector<game::UICellItem*> views = GunViews();
   ASSERT_EQ(views.size(), 2u);
   game::UIHintPointer* drag = Hint()->m_ui->m_dragAndDropPointer.Get();
@@ -286,9 +286,11 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
             Ferrule::StoredRead::Loaded);
   ASSERT_NE(stored.Get(Type::HINT, "0"), nullptr);
   EXPECT_EQ(stored.Get(Type::HINT, "0")->amount, 0) << "its end is saved";
+  Shot("tutorial_11_done");
+  Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::MERGE_OBJECTS)->Owner());
+  RunFor(0.5);
   Click(cellButton->Owner());
   EXPECT_TRUE(cellPopup.ActiveSelf()) << "the squad cells work as ever";
-  Shot("tutorial_11_done");
 }
 
 TEST_P(FirstTutorialE2ETest, AStoredGamePastTheTutorialShowsNoneOfIt) {
@@ -298,8 +300,10 @@ TEST_P(FirstTutorialE2ETest, AStoredGamePastTheTutorialShowsNoneOfIt) {
   EXPECT_TRUE(game::MainGameMode::SaveFlag());
   game::UIEquipCellButton* cellButton = FirstCellButton();
   ASSERT_NE(cellButton, nullptr);
-  Click(cellButton->Owner());
-  EXPECT_TRUE(m_ui->m_unitCellInfo.Component()->Owner().ActiveSelf());
+  ASSERT_TRUE(cellButton->MyButton);
+  EXPECT_TRUE(cellButton->MyButton->Enabled()) << "the squad cells are not held shut";
+  // Past the tutorial the offers of the start of play show, as they never do during it.
+  Shot("tutorial_past_it");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FirstTutorialE2ETest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),

@@ -5,6 +5,9 @@
 #include "framework/persistence/persistence.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
+#include "game/core/mode/main_game_mode.h"
+#include "game/core/ui/shell/ui_main.h"
+#include "game/economy/offers/ui_main_offer_popups_controller.h"
 
 namespace game::testing {
 
@@ -22,6 +25,19 @@ void StoreFirstTutorialDone() {
   }
   store.Add(Ferrule::Item(Type::HINT, "0", 0), false);
   Ferrule::Persistence::SaveEncrypted(Constants::SaveKey::MAIN_ITEM_STORE, store);
+}
+
+void QuietOfferPopups() {
+  if (!UIMain::Exist()) return;
+  auto* offers = UIMain::I()->m_offers.As<UIMainOfferPopupsController>();
+  if (!offers) return;
+  offers->m_enableBeginPlayPopups = false;
+  // The main interface begins the offers (and their subscriptions) before the mode raises
+  // its begin-play event, so this runs after them.
+  const engine::Ref<UIMainOfferPopupsController> held(offers);
+  MainGameMode::e_onBeginPlay.Add(offers, 0, [held] {
+    if (UIMainOfferPopupsController* controller = held.Get()) controller->ToggleSubsToEvents(false);
+  });
 }
 
 }  // namespace game::testing
