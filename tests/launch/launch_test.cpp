@@ -155,6 +155,7 @@ TEST_F(GameLaunchTest, TheGameStartsThroughTheLoadingScreenAndTheTransitionIntoT
   ASSERT_TRUE(RunUntilPlaying());
   EXPECT_TRUE(game::GameWideEvents::Exist());
   EXPECT_TRUE(game::GameInstance::Exist()) << "kept from the loading scene";
+  game::testing::QuietOfferPopups();  // the battle must show, not the offers of the start of play
   // The transition screen, and the curtain in front of the first background, have cleared.
   RunFor(2.5);
   Snapshot("main_scene");

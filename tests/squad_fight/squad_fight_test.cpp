@@ -104,6 +104,7 @@ class SquadFightTest : public ::testing::Test {
 TEST_F(SquadFightTest, TheArmedSquadClearsStagesOnItsOwnAndIsPaidForIt) {
   Launch();
   ASSERT_TRUE(RunUntil([] { return game::MainGameMode::Initialized(); }, 40.0));
+  game::testing::QuietOfferPopups();
   ASSERT_TRUE(RunUntil([] { return Squad() && Squad()->SpawningDone(); }, 10.0));
   game::PlayerSquad* squad = Squad();
   ASSERT_EQ(squad->UnitCount(), 6u);

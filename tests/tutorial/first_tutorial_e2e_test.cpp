@@ -22,6 +22,8 @@
 #include "framework/locale/locale.h"
 #include "framework/persistence/persistence.h"
 #include "framework/testing/stored_values_scope.h"
+#include "framework/ui/ui_popup_message.h"
+#include "framework/ui/ui_popups.h"
 #include "game/battle/templates/battle_templates.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
@@ -175,7 +177,7 @@ class FirstTutorialE2ETest : public ::testing::TestWithParam<ScreenSize> {
     return nullptr;
   }
   void Shot(const std::string& a_name) {
-    RunFor(1.5);  // the message has typed itself out
+    RunFor(3.0);  // the message has typed itself out
     m_renderer->Draw();
     const engine::SurfacePtr frame = m_renderer->Capture();
     ASSERT_TRUE(frame);
@@ -211,6 +213,10 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::SHOP)->Owner());
   RunFor(0.5);
   EXPECT_EQ(m_ui->m_menu->CurrentType(), EMenuPanelTypes::MERGE_OBJECTS) << "the menu is covered";
+  ASSERT_FALSE(m_ui->m_popUps->InfoPanels().empty()) << "the cover asks to finish the tutorial first";
+  EXPECT_EQ(m_ui->m_popUps->InfoPanels().back()->Description->Text(),
+            Ferrule::Locale::GetText(game::Constants::SID::COMPLETE_TUTORIAL_FIRST));
+  EXPECT_LT(Hint()->m_ui->Owner().SiblingIndex(), m_ui->m_popUps->Owner().SiblingIndex()) << "and shows above it";
   Shot("tutorial_01_buy");
 
   Click(m_screen->m_addCellItem->Owner());

@@ -8,6 +8,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/ui/shell/ui_main.h"
 #include "game/economy/offers/ui_main_offer_popups_controller.h"
+#include "game/economy/offers/ui_offer_popup.h"
 
 namespace game::testing {
 
@@ -32,6 +33,13 @@ void QuietOfferPopups() {
   auto* offers = UIMain::I()->m_offers.As<UIMainOfferPopupsController>();
   if (!offers) return;
   offers->m_enableBeginPlayPopups = false;
+  if (MainGameMode::Initialized()) {
+    offers->ToggleSubsToEvents(false);
+    for (const auto* popup : {&offers->m_afkOffer, &offers->m_weeklyOffer, &offers->m_boxesOffer}) {
+      if (UIOfferPopup* open = popup->Get()) open->Toggle(false);
+    }
+    return;
+  }
   // The main interface begins the offers (and their subscriptions) before the mode raises
   // its begin-play event, so this runs after them.
   const engine::Ref<UIMainOfferPopupsController> held(offers);

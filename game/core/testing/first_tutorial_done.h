@@ -14,7 +14,8 @@ void StoreFirstTutorialDone();
 
 // Past the tutorial the offer popups open at begin play and on the game's events; suites
 // that test other screens keep them shut, as they are during the tutorial. Call it right
-// after the main scene is loaded, before its play begins (nothing without a main screen).
+// after the main scene is loaded, before its play begins, or once play has begun, which also
+// closes the popups of the start of play (nothing without a main screen).
 void QuietOfferPopups();
 
 }  // namespace game::testing

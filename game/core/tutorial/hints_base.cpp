@@ -1,6 +1,7 @@
 #include "game/core/tutorial/hints_base.h"
 
 #include "framework/extensions/extension_methods.h"
+#include "framework/ui/ui_popups.h"
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/tutorial/ui_hints_base.h"
 #include "game/core/ui/shell/ui_main.h"
@@ -18,6 +19,9 @@ void HintsBase::OnCreate() {
   if (!m_uiPrefab.empty()) {
     if (engine::SceneObject* overlay = engine::Templates::Instantiate(m_uiPrefab, parent)) {
       m_ui = overlay->GetComponent<UIHintsBase>();
+      // Under the message toasts, so that "finish the tutorial first" shows above it.
+      Ferrule::UIPopUps* toasts = ui ? ui->m_popUps.Get() : nullptr;
+      if (toasts && parent && toasts->Owner().Parent() == parent) overlay->SetSiblingIndex(toasts->Owner().SiblingIndex());
     }
   }
   OnHintsStartRoutine();

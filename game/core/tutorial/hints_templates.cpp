@@ -28,9 +28,11 @@ constexpr float kMenuBarHeight = 172.0f;
 constexpr float kMenuButtonWidth = kCanvasWidth / 6.0f;
 constexpr float kPanelsTop = 1060.0f;
 
-// The message sits on the lower edge of the battle, clear of the board, the popups' buttons
-// and the battle's own button column on the right.
+// The message sits on the lower edge of the battle, clear of the board and of the battle's
+// own button column on the right; while the squad cell's popup is open it moves below the
+// popup, over the board's buttons that the popup's shade holds shut anyway.
 constexpr engine::Vec2 kBannerCentre{470.0f, 1160.0f};
+constexpr engine::Vec2 kBannerUnderPopupCentre{540.0f, 420.0f};
 constexpr engine::Vec2 kBannerSize{880.0f, 190.0f};
 constexpr float kMessageTextSize = 40.0f;
 constexpr float kMessageTick = 0.03f;  // seconds a character
@@ -67,7 +69,9 @@ void MakeCover(engine::SceneObject& a_parent, const std::string& a_step, float a
 
 void MakeMessage(engine::SceneObject& a_parent, const std::string& a_step) {
   engine::SceneObject* banner = engine::SceneObject::Create(a_step, &a_parent);
-  Place(*banner, kBannerCentre, kBannerSize);
+  const bool underPopup = a_step == Step::SKINS_CLICK || a_step == Step::SET_SKIN ||
+                          a_step == Step::CLOSE_CELL_UNIT_INFO || a_step == Step::FORGE_CLICK;
+  Place(*banner, underPopup ? kBannerUnderPopupCentre : kBannerCentre, kBannerSize);
   engine::Image* frame = banner->AddComponent<engine::Image>();
   frame->SetSprite(KitSprite("frames/tooltip"));
   banner->AddComponent<UIHintsCompleteTutorialPopup>();
