@@ -9,14 +9,9 @@
 
 #include "app/game_loop.h"
 #include "app/options.h"
+#include "app/scenes/game_setup.h"
 #include "app/scenes/scenes.h"
 #include "app/services_setup.h"
-#include "framework/core/configs.h"
-#include "framework/rateus/rate_us_prompt.h"
-#include "game/battle/templates/battle_templates.h"
-#include "game/core/configs/orvane_configs.h"
-#include "game/core/constants/constants.h"
-#include "game/core/hub/game_wide_events.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/host/window.h"
@@ -27,7 +22,6 @@
 #include "platform/engine/storage/data_folder.h"
 #include "platform/engine/ui/ui_dispatcher.h"
 #include "platform/services/services.h"
-#include "publisher/analytics/primary_analytics_comp.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -70,22 +64,12 @@ int main(int argc, char** argv) {
       renderer->SetDrawEveryFrame(!options.headless);
       if (!options.screenshot.empty()) renderer->RequestCapture(options.screenshot, options.screenshotAt);
     }
-    app::RegisterScenes(app::TermsPanelFor(options));
-    // The first analytics service is active before the first scene, as the publisher expects.
-    publisher::PrimaryAnalyticsComp::Activate();
-    game::RegisterConfigTemplates();
-    game::RegisterGameWideEventsTemplate();
-    Ferrule::RegisterRateUsPromptTemplate();
-    // Every table is read and checked before the first scene: a game whose tables are
-    // refused does not start, and says which file and field to mend.
-    if (!Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB)) {
-      const std::string& reason = game::OrvaneConfigs::LoadError();
-      std::fprintf(stderr, "orvane: %s\n", reason.empty() ? "the configuration root could not be made" : reason.c_str());
+    std::string reason;
+    if (!app::PrepareGame(app::TermsPanelFor(options), reason)) {
+      std::fprintf(stderr, "orvane: %s\n", reason.c_str());
       window.Close();
       return 1;
     }
-    // The enemy visuals are named by the stage visual sets, so they come after the tables.
-    game::RegisterBattleTemplates();
     runtime.Scenes().Load(app::kLoadingScene);
     summary = app::RunGameLoop(runtime, {options.headless ? nullptr : &window, &events, renderer.get()}, options);
     runtime.NotifyQuit();

@@ -46,7 +46,7 @@ game::Environment* MakeEnvironment(engine::SceneObject& a_parent) {
 
 void WireBattleDisplay(engine::SceneObject& a_modeRoot, game::UIMain& a_ui) {
   game::RegisterEffectTemplates();
-  game::RegisterBackgroundTemplates();
+  game::RegisterBackgroundTemplates(game::AddBackgroundScroller);
   if (Ferrule::TheObjectPool* pool = Ferrule::TheObjectPool::I()) {
     const Ferrule::TheObjectPool::Pool numbers = game::DeltaScorePool();
     pool->InitSinglePool(&numbers);

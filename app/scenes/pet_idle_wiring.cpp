@@ -4,17 +4,24 @@
 #include "game/core/art/art_paths.h"
 #include "game/core/constants/constants.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/economy/shop/ui/shop_templates.h"
+#include "game/economy/shop/ui_shop_entry_bundle.h"
+#include "game/progression/bubbles/notification_bubble_view.h"
+#include "game/progression/bubbles/progression_bubbles.h"
 #include "game/progression/idle/idle_drop_controller.h"
 #include "game/progression/idle/ui/idle_drop_screens.h"
 #include "game/progression/idle/ui/ui_idle_drop.h"
+#include "game/progression/idle/ui/ui_idle_drop_button.h"
 #include "game/progression/pet/pet.h"
 #include "game/progression/pet/pet_controller.h"
 #include "game/progression/pet/pet_explosion.h"
 #include "game/progression/pet/ui/pet_screens.h"
 #include "game/progression/pet/ui/ui_pet_skills_info.h"
+#include "platform/engine/assets/templates.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/skeleton/animation_state.h"
 #include "platform/engine/skeleton/skeleton_component.h"
+#include "platform/engine/ui/ui_rect.h"
 
 namespace app {
 namespace {
@@ -58,6 +65,20 @@ void PutBeforeToasts(engine::SceneObject& a_window, engine::SceneObject& a_paren
   }
 }
 
+// The idle bundle's offer under the window: the shop's own bundle entry, which the window
+// begins with the idle bundle each time it opens.
+void AddBundleOffer(game::UIIdleDrop& a_window) {
+  engine::SceneObject* offer = engine::Templates::Instantiate(game::ShopTemplates::ENTRY_BUNDLE, &a_window.Owner());
+  auto* entry = offer ? offer->GetComponent<game::UIShopEntryBundle>() : nullptr;
+  if (!entry) return;
+  if (engine::UiRect* rect = offer->GetComponent<engine::UiRect>()) {
+    rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect->SetPivot({0.5f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 50.0f});
+  }
+  a_window.m_shopEntryBundle = game::InterfaceRef<game::IShopEntryBundleView>(entry);
+}
+
 }  // namespace
 
 void WirePetAndIdleDrop(engine::SceneObject& a_modeRoot, game::UIMain& a_ui) {
@@ -77,12 +98,16 @@ void WirePetAndIdleDrop(engine::SceneObject& a_modeRoot, game::UIMain& a_ui) {
   // The idle button at the right of the battle, below the missions button in the corner so a
   // click meant for one never lands on the other; under every popup of the main screen.
   if (engine::SceneObject* battle = safeArea->FindChild("BattleArea")) {
-    game::BuildIdleDropButton(*battle, 1080.0f - 24.0f - 176.0f, kUpperPanelBottom - kPanelsTop - 154.0f - 24.0f - 176.0f);
+    game::UIIdleDropButton* button =
+        game::BuildIdleDropButton(*battle, 1080.0f - 24.0f - 176.0f, kUpperPanelBottom - kPanelsTop - 154.0f - 24.0f - 176.0f);
+    // Its badge tells that a collection waits.
+    if (button) game::AttachNotificationBubble<game::UINotificationBubble_Drops>(button->Owner());
   }
   if (engine::SceneObject* panel = MenuPanel(a_ui, game::EMenuPanelTypes::PET)) {
     if (engine::SceneObject* content = panel->FindChild("Content")) game::BuildPetScreen(*content);
   }
   game::UIIdleDrop* idleWindow = game::BuildIdleDropWindow(*safeArea);
+  AddBundleOffer(*idleWindow);
   PutBeforeToasts(idleWindow->Owner(), *safeArea);
   a_ui.m_idleDrop = game::InterfaceRef<game::IToggleScreen>(idleWindow);
   game::UIPetSkillsInfo* skillsInfo = game::BuildPetSkillsInfo(*safeArea);

@@ -8,6 +8,7 @@
 #include "game/progression/bubbles/economy_bubbles.h"
 #include "game/progression/bubbles/notification_bubble_view.h"
 #include "game/progression/bubbles/progression_bubbles.h"
+#include "game/progression/missions/ui/ui_missions_button.h"
 #include "game/progression/upgrades/ui_upgrades_and_artifacts.h"
 #include "game/progression/upgrades/upgrades_screens.h"
 #include "platform/engine/assets/templates.h"
@@ -82,6 +83,9 @@ void WireUpgradesAndBubbles(game::UIMain& a_ui) {
 
   if (game::UIBoostsButton* boosts = a_ui.Owner().GetComponentInChildren<game::UIBoostsButton>(true)) {
     game::AttachNotificationBubble<game::UINotificationBubble_Boosts>(boosts->Owner());
+  }
+  if (game::UIMissionsButton* missions = a_ui.Owner().GetComponentInChildren<game::UIMissionsButton>(true)) {
+    game::AttachNotificationBubble<game::UINotificationBubble_Missions>(missions->Owner());
   }
 }
 

@@ -5,23 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "app/scenes/scenes.h"
 #include "framework/attributes/attribute_set.h"
-#include "framework/core/configs.h"
-#include "framework/locale/locale.h"
-#include "framework/testing/stored_values_scope.h"
 #include "game/battle/backgrounds/background_templates.h"
 #include "game/battle/backgrounds/environment.h"
 #include "game/battle/effects/play_delta_score_on_attribute_change.h"
 #include "game/battle/stages/stage.h"
 #include "game/battle/stages/stage_controller.h"
-#include "game/battle/templates/battle_templates.h"
 #include "game/battle/testing/test_scroll_background.h"
 #include "game/battle/ui/ui_stage_counter.h"
 #include "game/battle/ui/ui_stage_reset.h"
@@ -32,21 +24,12 @@
 #include "game/battle/units/units_controller.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
-#include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
-#include "game/core/testing/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/shell/ui_main.h"
-#include "platform/engine/clock/manual_clock.h"
-#include "platform/engine/core/runtime.h"
-#include "platform/engine/host/frame_renderer.h"
-#include "platform/engine/log/log.h"
-#include "platform/engine/render/offscreen_target.h"
-#include "platform/engine/render/screen.h"
 #include "platform/engine/render/world_sprite.h"
 #include "platform/engine/ui/label.h"
-#include "platform/engine/ui/ui_dispatcher.h"
-#include "platform/services/testing/services_scope.h"
+#include "tests/support/main_scene_test.h"
 
 namespace {
 
@@ -54,53 +37,19 @@ using game::UIMain;
 namespace Type = game::Constants::Item::Type;
 namespace Id = game::Constants::Item::Id;
 
-constexpr double kFrame = 1.0 / 30.0;
-
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class BattleDisplayTest : public ::testing::TestWithParam<ScreenSize> {
+// The battle's display at each supported screen.
+class BattleDisplayTest : public app::testing::MainSceneSizesTest {
  protected:
-  BattleDisplayTest()
-      : m_width(GetParam().width), m_height(GetParam().height), m_savedWidth(engine::Screen::Width()), m_savedHeight(engine::Screen::Height()) {
-    engine::Screen::SetSize(m_width, m_height);
-    m_runtime = std::make_unique<engine::Runtime>();
-    m_target = std::make_unique<engine::OffscreenTarget>(m_width, m_height);
-    m_events = std::make_unique<engine::UiDispatcher>(*m_runtime);
-    m_renderer = std::make_unique<engine::FrameRenderer>(*m_runtime, m_target->GetPainter());
-    m_renderer->SetDrawEveryFrame(false);
-  }
-  ~BattleDisplayTest() override {
-    m_renderer.reset();
-    m_events.reset();
-    m_runtime.reset();
-    m_target.reset();
-    engine::Screen::SetSize(m_savedWidth, m_savedHeight);
-  }
-
-  void StartMainScene() {
-    app::RegisterScenes();
-    game::RegisterConfigTemplates();
-    game::RegisterGameWideEventsTemplate();
-    ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
-    game::testing::StoreFirstTutorialDone();  // these tests begin past the first tutorial
-    game::RegisterBattleTemplates();
-    engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
-    engine::KeepAcrossLoads(kept);
-    bool localeReady = false;
-    kept->AddComponent<Ferrule::Locale>()->Init([&localeReady](bool) { localeReady = true; });
-    ASSERT_TRUE(RunUntil([&localeReady] { return localeReady; }, 2.0));
-    ASSERT_TRUE(m_runtime->Scenes().Load(app::kMainScene));
-    game::testing::QuietOfferPopups();
-    ASSERT_TRUE(RunUntil([] { return game::MainGameMode::Initialized(); }, 10.0));
+  BattleDisplayTest() {
     // The backgrounds scroll with a stand-in scroller here, so that they can be drawn.
-    game::RegisterBackgroundTemplates([](engine::SceneObject& a_root, const std::vector<game::ArtPaths::BackgroundLayer>&) {
-      a_root.AddComponent<game::testing::TestScrollBackground>();
-    });
-    RunFor(1.0);
-    m_ui = UIMain::I();
+    Options().whenPlaying = [] {
+      game::RegisterBackgroundTemplates([](engine::SceneObject& a_root, const std::vector<game::ArtPaths::BackgroundLayer>&) {
+        a_root.AddComponent<game::testing::TestScrollBackground>();
+      });
+    };
+  }
+  void StartMainScene() {
+    ASSERT_NO_FATAL_FAILURE(MainSceneSizesTest::StartMainScene());
     m_stages = dynamic_cast<game::StageController*>(game::MainGameMode::Live()->SController());
     ASSERT_NE(m_stages, nullptr);
   }
@@ -137,26 +86,6 @@ class BattleDisplayTest : public ::testing::TestWithParam<ScreenSize> {
   static mpz_class HealthOf(const game::Unit& a_unit) {
     return a_unit.Attributes()->GetBigAttributeValue(static_cast<std::int32_t>(game::Constants::EAttributes::HEALTH));
   }
-  void Frame() {
-    m_clock.AdvanceSeconds(kFrame);
-    m_runtime->RunFrame(kFrame);
-  }
-  void RunFor(double a_seconds) {
-    for (double run = 0.0; run < a_seconds; run += kFrame) Frame();
-  }
-  bool RunUntil(const std::function<bool()>& a_done, double a_maxSeconds) {
-    for (double run = 0.0; !a_done(); run += kFrame) {
-      if (run >= a_maxSeconds) return false;
-      Frame();
-    }
-    return true;
-  }
-  void Shot(const std::string& a_name) {
-    m_renderer->Draw();
-    const engine::SurfacePtr frame = m_renderer->Capture();
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(engine::SavePng(*frame, fmt::format("{}/{}_{}x{}.png", ORVANE_E2E_OUTPUT_DIR, a_name, m_width, m_height)));
-  }
   // The boss period of the common chain, which is also the length of an environment block.
   static std::int32_t BossCycle() {
     for (const game::StageDataGenerator& generator : *game::OrvaneConfigs::I()->stages.data) {
@@ -166,20 +95,6 @@ class BattleDisplayTest : public ::testing::TestWithParam<ScreenSize> {
   }
   game::Environment* Environment() const { return m_stages->m_environment.As<game::Environment>(); }
 
-  int m_width;
-  int m_height;
-  int m_savedWidth;
-  int m_savedHeight;
-  Ferrule::testing::StoredValuesScope m_stored;
-  engine::ManualClock m_clock;
-  engine::ScopedClock m_clockScope{m_clock};
-  engine::LogCapture m_log;
-  services::testing::ServicesScope m_services;
-  std::unique_ptr<engine::Runtime> m_runtime;
-  std::unique_ptr<engine::OffscreenTarget> m_target;
-  std::unique_ptr<engine::UiDispatcher> m_events;
-  std::unique_ptr<engine::FrameRenderer> m_renderer;
-  UIMain* m_ui = nullptr;
   game::StageController* m_stages = nullptr;
 };
 
@@ -237,9 +152,6 @@ TEST_P(BattleDisplayTest, TheStageResetPanelShowsWhatAResetGives) {
   Shot("battle_stage_reset");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BattleDisplayTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& a_info) {
-                           return fmt::format("{}x{}", a_info.param.width, a_info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleDisplayTest, ::testing::ValuesIn(app::testing::SupportedScreens()), app::testing::ScreenName);
 
 }  // namespace

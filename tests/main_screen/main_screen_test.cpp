@@ -5,30 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <deque>
-#include <functional>
-#include <memory>
 #include <string>
-
-#include <fmt/format.h>
+#include <vector>
 
 #include "app/scenes/main_screen.h"
-#include "app/scenes/scenes.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
-#include "framework/core/configs.h"
-#include "framework/locale/locale.h"
-#include "framework/testing/stored_values_scope.h"
+#include "framework/missions/missions_controller.h"
 #include "framework/ui/ui_popup_message.h"
 #include "framework/ui/ui_popups.h"
 #include "framework/vfx/ui_res_vfx_async.h"
-#include "game/battle/templates/battle_templates.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
-#include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
-#include "game/core/testing/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/menu/ui_menu_button.h"
 #include "game/core/ui/menu/ui_menu_panel.h"
@@ -45,147 +35,19 @@
 #include "game/economy/boosts/ui/ui_boosts_button.h"
 #include "game/progression/player/ui_player_level_counter.h"
 #include "platform/engine/clock/clock.h"
-#include "platform/engine/clock/manual_clock.h"
-#include "platform/engine/core/runtime.h"
-#include "platform/engine/host/frame_renderer.h"
-#include "platform/engine/log/log.h"
-#include "platform/engine/render/offscreen_target.h"
-#include "platform/engine/render/screen.h"
 #include "platform/engine/testing/ui_fixture.h"
 #include "platform/engine/ui/label.h"
 #include "platform/engine/ui/selectable.h"
-#include "platform/engine/ui/ui_dispatcher.h"
 #include "platform/engine/ui/ui_rect.h"
-#include "platform/services/testing/services_scope.h"
+#include "tests/support/main_scene_test.h"
 
 namespace {
 
 using game::EMenuPanelTypes;
 using game::UIMain;
 
-constexpr double kFrame = 1.0 / 30.0;
-
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class MainScreenTest : public ::testing::TestWithParam<ScreenSize> {
- protected:
-  MainScreenTest()
-      : m_width(GetParam().width),
-        m_height(GetParam().height),
-        m_savedWidth(engine::Screen::Width()),
-        m_savedHeight(engine::Screen::Height()) {
-    engine::Screen::SetSize(m_width, m_height);
-    m_runtime = std::make_unique<engine::Runtime>();
-    m_target = std::make_unique<engine::OffscreenTarget>(m_width, m_height);
-    m_events = std::make_unique<engine::UiDispatcher>(*m_runtime);
-    m_renderer = std::make_unique<engine::FrameRenderer>(*m_runtime, m_target->GetPainter());
-    m_renderer->SetDrawEveryFrame(false);
-  }
-  ~MainScreenTest() override {
-    m_renderer.reset();
-    m_events.reset();
-    m_runtime.reset();
-    m_target.reset();
-    engine::Screen::SetSize(m_savedWidth, m_savedHeight);
-  }
-
-  // The main scene, up to the moment the transition screen has faded out.
-  void StartMainScene() {
-    app::RegisterScenes();
-    game::RegisterConfigTemplates();
-    game::RegisterGameWideEventsTemplate();
-    ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
-    game::testing::StoreFirstTutorialDone();  // these tests begin past the first tutorial
-    game::RegisterBattleTemplates();
-    // The locale the loading scene keeps for the whole run, so texts are ready when the main
-    // screen starts.
-    engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
-    engine::KeepAcrossLoads(kept);
-    bool localeReady = false;
-    kept->AddComponent<Ferrule::Locale>()->Init([&localeReady](bool) { localeReady = true; });
-    ASSERT_TRUE(RunUntil([&localeReady] { return localeReady; }, 2.0));
-    ASSERT_TRUE(m_runtime->Scenes().Load(app::kMainScene));
-    game::testing::QuietOfferPopups();
-    ASSERT_TRUE(RunUntil([] { return game::MainGameMode::Initialized(); }, 10.0));
-    RunFor(1.0);
-    ASSERT_TRUE(UIMain::Exist());
-    m_ui = UIMain::I();
-  }
-  void Frame() {
-    m_clock.AdvanceSeconds(kFrame);
-    m_runtime->RunFrame(kFrame);
-  }
-  void RunFor(double a_seconds) {
-    for (double run = 0.0; run < a_seconds; run += kFrame) Frame();
-  }
-  bool RunUntil(const std::function<bool()>& a_done, double a_maxSeconds) {
-    for (double run = 0.0; !a_done(); run += kFrame) {
-      if (run >= a_maxSeconds) return false;
-      Frame();
-    }
-    return true;
-  }
-  void Click(const engine::Component* a_component) {
-    ASSERT_NE(a_component, nullptr);
-    const engine::Vec2 at = ScreenRect(a_component->Owner()).Center();
-    m_events->Queue().Down(at);
-    Frame();
-    m_events->Queue().Up(at);
-    Frame();
-  }
-
-  // Draws the frame and writes it for a person to look at.
-  void Shot(const std::string& a_name) {
-    m_renderer->Draw();
-    const engine::SurfacePtr frame = m_renderer->Capture();
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(engine::SavePng(*frame, fmt::format("{}/{}_{}x{}.png", ORVANE_E2E_OUTPUT_DIR, a_name, m_width, m_height)));
-  }
-  static engine::Rect ScreenRect(const engine::SceneObject& a_object) {
-    return engine::Bounds(a_object.GetComponent<engine::UiRect>()->WorldCorners());
-  }
-  engine::Color PixelAt(engine::Vec2 a_at) const {
-    return m_target->PixelAt(static_cast<int>(std::floor(a_at.x)), m_height - 1 - static_cast<int>(std::floor(a_at.y)));
-  }
-  // The share of an object's on-screen rectangle drawn near a colour.
-  float ShareOf(const engine::SceneObject& a_object, engine::Color a_color, float a_tolerance = 0.06f) const {
-    const engine::Rect rect = ScreenRect(a_object);
-    int inside = 0;
-    int matching = 0;
-    for (float y = rect.y + 0.5f; y < rect.y + rect.height; y += 1.0f) {
-      for (float x = rect.x + 0.5f; x < rect.x + rect.width; x += 1.0f) {
-        ++inside;
-        const engine::Color c = PixelAt({x, y});
-        if (std::fabs(c.r - a_color.r) <= a_tolerance && std::fabs(c.g - a_color.g) <= a_tolerance &&
-            std::fabs(c.b - a_color.b) <= a_tolerance) {
-          ++matching;
-        }
-      }
-    }
-    return inside > 0 ? static_cast<float>(matching) / static_cast<float>(inside) : 0.0f;
-  }
-  // A point of the 1080x1920 reference canvas on the screen.
-  engine::Vec2 At(float a_x, float a_y) const { return {a_x * m_width / 1080.0f, a_y * m_height / 1920.0f}; }
-  game::UIMenuButton* MenuButton(EMenuPanelTypes a_type) const { return m_ui->m_menu->GetMenuButtonByType(a_type); }
-
-  int m_width;
-  int m_height;
-  int m_savedWidth;
-  int m_savedHeight;
-  Ferrule::testing::StoredValuesScope m_stored;
-  engine::ManualClock m_clock;
-  engine::ScopedClock m_clockScope{m_clock};
-  engine::LogCapture m_log;
-  services::testing::ServicesScope m_services;
-  std::unique_ptr<engine::Runtime> m_runtime;
-  std::unique_ptr<engine::OffscreenTarget> m_target;
-  std::unique_ptr<engine::UiDispatcher> m_events;
-  std::unique_ptr<engine::FrameRenderer> m_renderer;
-  UIMain* m_ui = nullptr;
-};
+// The main screen at each supported screen.
+class MainScreenTest : public app::testing::MainSceneSizesTest {};
 
 TEST_P(MainScreenTest, EachMenuPanelOpensFromItsButton) {
   StartMainScene();
@@ -331,6 +193,20 @@ TEST_P(MainScreenTest, TheMissionsPanelOpensWithARowPerMissionAndClosesAgain) {
   EXPECT_FALSE(panel->Owner().ActiveSelf());
 }
 
+TEST_P(MainScreenTest, TheMissionsButtonShowsItsBadgeOnceAMissionIsComplete) {
+  StartMainScene();
+  const game::UIMissionsButton* button = m_ui->Owner().GetComponentInChildren<game::UIMissionsButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(BadgeShown(button->Owner())) << "no mission is complete at the start";
+  Ferrule::MissionsController* missions = game::MainGameMode::Live()->MissionsBase();
+  ASSERT_NE(missions, nullptr);
+  ASSERT_FALSE(missions->GetActiveMissions()->empty());
+  const Ferrule::MissionData& first = *missions->GetActiveMissions()->front();
+  missions->UpdateMissionProgress(first.id, first.progress.y, true);
+  EXPECT_TRUE(BadgeShown(button->Owner())) << "the first mission reached its target";
+  Shot("main_missions_badge");
+}
+
 TEST_P(MainScreenTest, TheBoostButtonsOpenTheirPopupsOverTheBattleAndTheLevelShows) {
   StartMainScene();
   const auto* level = engine::FindObjectOfType<game::UIPlayerLevelCounter>();
@@ -369,9 +245,6 @@ TEST_P(MainScreenTest, TheBoostButtonsOpenTheirPopupsOverTheBattleAndTheLevelSho
   EXPECT_FALSE(special->Owner().ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MainScreenTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& a_info) {
-                           return fmt::format("{}x{}", a_info.param.width, a_info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, MainScreenTest, ::testing::ValuesIn(app::testing::SupportedScreens()), app::testing::ScreenName);
 
 }  // namespace

@@ -4,25 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
-#include <memory>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "app/scenes/main_screen.h"
-#include "app/scenes/scenes.h"
-#include "framework/core/configs.h"
 #include "framework/locale/locale.h"
-#include "framework/testing/stored_values_scope.h"
 #include "framework/ui/ui_popup_message.h"
 #include "framework/ui/ui_popups.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
-#include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
-#include "game/core/testing/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/menu/ui_menu_button.h"
 #include "game/core/ui/shell/ui_main.h"
@@ -35,18 +25,11 @@
 #include "game/progression/partners/ui/ui_partners_list.h"
 #include "game/progression/partners/ui/ui_partners_list_entry.h"
 #include "platform/engine/clock/clock.h"
-#include "platform/engine/clock/manual_clock.h"
-#include "platform/engine/core/runtime.h"
-#include "platform/engine/host/frame_renderer.h"
-#include "platform/engine/log/log.h"
-#include "platform/engine/render/offscreen_target.h"
-#include "platform/engine/render/screen.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/label.h"
 #include "platform/engine/ui/selectable.h"
-#include "platform/engine/ui/ui_dispatcher.h"
 #include "platform/engine/ui/ui_rect.h"
-#include "platform/services/testing/services_scope.h"
+#include "tests/support/main_scene_test.h"
 
 namespace {
 
@@ -55,86 +38,23 @@ using game::UIMain;
 using Tab = game::UIPartnersTabButton::EType;
 namespace Type = game::Constants::Item::Type;
 
-constexpr double kFrame = 1.0 / 30.0;
-
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class PartnersScreenTest : public ::testing::TestWithParam<ScreenSize> {
+// The partners window at each supported screen.
+class PartnersScreenTest : public app::testing::MainSceneSizesTest {
  protected:
-  PartnersScreenTest()
-      : m_width(GetParam().width),
-        m_height(GetParam().height),
-        m_savedWidth(engine::Screen::Width()),
-        m_savedHeight(engine::Screen::Height()) {
-    engine::Screen::SetSize(m_width, m_height);
-    m_runtime = std::make_unique<engine::Runtime>();
-    m_target = std::make_unique<engine::OffscreenTarget>(m_width, m_height);
-    m_events = std::make_unique<engine::UiDispatcher>(*m_runtime);
-    m_renderer = std::make_unique<engine::FrameRenderer>(*m_runtime, m_target->GetPainter());
-    m_renderer->SetDrawEveryFrame(false);
-  }
-  ~PartnersScreenTest() override {
-    m_renderer.reset();
-    m_events.reset();
-    m_runtime.reset();
-    m_target.reset();
-    engine::Screen::SetSize(m_savedWidth, m_savedHeight);
-  }
-
   // The main scene with the partners panel open.
   void OpenPartners() {
-    app::RegisterScenes();
-    game::RegisterConfigTemplates();
-    game::RegisterGameWideEventsTemplate();
-    ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
-    game::testing::StoreFirstTutorialDone();  // these tests begin past the first tutorial
-    engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
-    engine::KeepAcrossLoads(kept);
-    bool localeReady = false;
-    kept->AddComponent<Ferrule::Locale>()->Init([&localeReady](bool) { localeReady = true; });
-    ASSERT_TRUE(RunUntil([&localeReady] { return localeReady; }, 2.0));
-    ASSERT_TRUE(m_runtime->Scenes().Load(app::kMainScene));
-    game::testing::QuietOfferPopups();
-    ASSERT_TRUE(RunUntil([] { return game::MainGameMode::Initialized(); }, 10.0));
-    RunFor(1.0);
-    m_ui = UIMain::I();
+    ASSERT_NO_FATAL_FAILURE(StartMainScene());
     m_window = m_ui->m_partners.As<game::UIPartners>();
     ASSERT_NE(m_window, nullptr) << "the partners window is in the partners panel";
     ASSERT_NE(game::MainGameMode::Live()->PartnersController(), nullptr) << "and its controller under the game mode";
     Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::PATNERS));
     RunFor(0.6);
   }
-  void Frame() {
-    m_clock.AdvanceSeconds(kFrame);
-    m_runtime->RunFrame(kFrame);
-  }
-  void RunFor(double a_seconds) {
-    for (double run = 0.0; run < a_seconds; run += kFrame) Frame();
-  }
-  bool RunUntil(const std::function<bool()>& a_done, double a_maxSeconds) {
-    for (double run = 0.0; !a_done(); run += kFrame) {
-      if (run >= a_maxSeconds) return false;
-      Frame();
-    }
-    return true;
-  }
+  // Only what the player can see can be pressed.
   void Click(const engine::Component* a_component) {
     ASSERT_NE(a_component, nullptr);
     ASSERT_TRUE(a_component->Owner().ActiveInHierarchy()) << a_component->Owner().Name();
-    const engine::Vec2 at = engine::Bounds(a_component->Owner().GetComponent<engine::UiRect>()->WorldCorners()).Center();
-    m_events->Queue().Down(at);
-    Frame();
-    m_events->Queue().Up(at);
-    Frame();
-  }
-  void Shot(const std::string& a_name) {
-    m_renderer->Draw();
-    const engine::SurfacePtr frame = m_renderer->Capture();
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(engine::SavePng(*frame, fmt::format("{}/{}_{}x{}.png", ORVANE_E2E_OUTPUT_DIR, a_name, m_width, m_height)));
+    MainSceneSizesTest::Click(a_component);
   }
 
   game::UIPartnersTabButton* TabOf(Tab a_type) const {
@@ -150,20 +70,6 @@ class PartnersScreenTest : public ::testing::TestWithParam<ScreenSize> {
     return toasts.empty() ? "" : toasts.back()->Owner().FindChild("Text")->GetComponent<engine::Label>()->Text();
   }
 
-  int m_width;
-  int m_height;
-  int m_savedWidth;
-  int m_savedHeight;
-  Ferrule::testing::StoredValuesScope m_stored;
-  engine::ManualClock m_clock;
-  engine::ScopedClock m_clockScope{m_clock};
-  engine::LogCapture m_log;
-  services::testing::ServicesScope m_services;
-  std::unique_ptr<engine::Runtime> m_runtime;
-  std::unique_ptr<engine::OffscreenTarget> m_target;
-  std::unique_ptr<engine::UiDispatcher> m_events;
-  std::unique_ptr<engine::FrameRenderer> m_renderer;
-  UIMain* m_ui = nullptr;
   game::UIPartners* m_window = nullptr;
 };
 
@@ -187,7 +93,7 @@ TEST_P(PartnersScreenTest, TheWindowOpensOnRareAndItsTabsCardsAndButtonsWork) {
   game::MainGameMode::Add(Ferrule::BigNum("PARTNER_1", mpz_class(100)), true);
   RunFor(0.5);
   EXPECT_EQ(Buttons().m_upgradeButtonText->Text(), "Rank up") << "the upgrade that reaches a star";
-  EXPECT_EQ(Buttons().m_upItemCost->Text(), "<sprite name=BIGNUM_PARTNER_1>20");
+  EXPECT_EQ(Buttons().m_upItemCost->m_costText->Text(), "<sprite name=BIGNUM_PARTNER_1>20");
   Shot("partners_common");
   Click(Buttons().m_upgradeButton.Get());
   EXPECT_EQ(game::MainGameMode::GetBigNumAmount("PARTNER_1"), 80) << "the try is paid, whatever the roll";
@@ -214,9 +120,6 @@ TEST_P(PartnersScreenTest, TheWindowOpensOnRareAndItsTabsCardsAndButtonsWork) {
   EXPECT_EQ(m_ui->m_menu->CurrentType(), EMenuPanelTypes::EQUIPMENT) << "a new player holds parts for a forge";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PartnersScreenTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& a_info) {
-                           return fmt::format("{}x{}", a_info.param.width, a_info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, PartnersScreenTest, ::testing::ValuesIn(app::testing::SupportedScreens()), app::testing::ScreenName);
 
 }  // namespace

@@ -5,23 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
-#include <memory>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "app/scenes/main_screen.h"
-#include "app/scenes/scenes.h"
-#include "framework/core/configs.h"
-#include "framework/locale/locale.h"
-#include "framework/testing/stored_values_scope.h"
 #include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
-#include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
-#include "game/core/testing/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/menu/ui_menu_button.h"
 #include "game/core/ui/shell/ui_main.h"
@@ -30,18 +19,10 @@
 #include "game/economy/shop/ui_shop.h"
 #include "game/economy/shop/ui_shop_entry_bundle_free.h"
 #include "platform/engine/clock/clock.h"
-#include "platform/engine/clock/manual_clock.h"
-#include "platform/engine/core/runtime.h"
-#include "platform/engine/host/frame_renderer.h"
-#include "platform/engine/log/log.h"
-#include "platform/engine/render/offscreen_target.h"
-#include "platform/engine/render/screen.h"
 #include "platform/engine/ui/label.h"
 #include "platform/engine/ui/selectable.h"
-#include "platform/engine/ui/ui_dispatcher.h"
 #include "platform/engine/ui/ui_rect.h"
-#include "platform/services/purchases/in_app_store.h"
-#include "platform/services/testing/services_scope.h"
+#include "tests/support/main_scene_test.h"
 
 namespace {
 
@@ -49,82 +30,13 @@ using game::EMenuPanelTypes;
 using game::UIMain;
 namespace Id = game::Constants::Item::Id;
 
-constexpr double kFrame = 1.0 / 30.0;
-
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class ShopScreenTest : public ::testing::TestWithParam<ScreenSize> {
+// The shop panel at each supported screen, with the fixture's stand-in store.
+class ShopScreenTest : public app::testing::MainSceneSizesTest {
  protected:
-  ShopScreenTest()
-      : m_width(GetParam().width),
-        m_height(GetParam().height),
-        m_savedWidth(engine::Screen::Width()),
-        m_savedHeight(engine::Screen::Height()) {
-    engine::Screen::SetSize(m_width, m_height);
-    m_runtime = std::make_unique<engine::Runtime>();
-    m_target = std::make_unique<engine::OffscreenTarget>(m_width, m_height);
-    m_events = std::make_unique<engine::UiDispatcher>(*m_runtime);
-    m_renderer = std::make_unique<engine::FrameRenderer>(*m_runtime, m_target->GetPainter());
-    m_renderer->SetDrawEveryFrame(false);
-  }
-  ~ShopScreenTest() override {
-    m_renderer.reset();
-    m_events.reset();
-    m_runtime.reset();
-    m_target.reset();
-    engine::Screen::SetSize(m_savedWidth, m_savedHeight);
-  }
-
   void StartMainScene() {
-    app::RegisterScenes();
-    game::RegisterConfigTemplates();
-    game::RegisterGameWideEventsTemplate();
-    ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
-    game::testing::StoreFirstTutorialDone();  // these tests begin past the first tutorial
-    engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
-    engine::KeepAcrossLoads(kept);
-    bool localeReady = false;
-    kept->AddComponent<Ferrule::Locale>()->Init([&localeReady](bool) { localeReady = true; });
-    ASSERT_TRUE(RunUntil([&localeReady] { return localeReady; }, 2.0));
-    ASSERT_TRUE(m_runtime->Scenes().Load(app::kMainScene));
-    game::testing::QuietOfferPopups();
-    ASSERT_TRUE(RunUntil([] { return game::MainGameMode::Initialized(); }, 10.0));
-    RunFor(1.0);
-    ASSERT_TRUE(UIMain::Exist());
-    m_ui = UIMain::I();
+    ASSERT_NO_FATAL_FAILURE(MainSceneSizesTest::StartMainScene());
     m_shop = app::MenuPanel(*m_ui, EMenuPanelTypes::SHOP)->GetComponentInChildren<game::UIShop>(true);
     ASSERT_NE(m_shop, nullptr);
-  }
-  void Frame() {
-    m_clock.AdvanceSeconds(kFrame);
-    m_runtime->RunFrame(kFrame);
-  }
-  void RunFor(double a_seconds) {
-    for (double run = 0.0; run < a_seconds; run += kFrame) Frame();
-  }
-  bool RunUntil(const std::function<bool()>& a_done, double a_maxSeconds) {
-    for (double run = 0.0; !a_done(); run += kFrame) {
-      if (run >= a_maxSeconds) return false;
-      Frame();
-    }
-    return true;
-  }
-  void Click(const engine::Component* a_component) {
-    ASSERT_NE(a_component, nullptr);
-    const engine::Vec2 at = engine::Bounds(a_component->Owner().GetComponent<engine::UiRect>()->WorldCorners()).Center();
-    m_events->Queue().Down(at);
-    Frame();
-    m_events->Queue().Up(at);
-    Frame();
-  }
-  void Shot(const std::string& a_name) {
-    m_renderer->Draw();
-    const engine::SurfacePtr frame = m_renderer->Capture();
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(engine::SavePng(*frame, fmt::format("{}/{}_{}x{}.png", ORVANE_E2E_OUTPUT_DIR, a_name, m_width, m_height)));
   }
   game::UIShopEntry* EntryOf(const std::string& a_id) const {
     for (const engine::Ref<game::UIShopEntry>& entry : m_shop->m_entries) {
@@ -136,22 +48,6 @@ class ShopScreenTest : public ::testing::TestWithParam<ScreenSize> {
     return dynamic_cast<game::UIMainOfferPopupsController*>(m_ui->m_offers.Get());
   }
 
-  int m_width;
-  int m_height;
-  int m_savedWidth;
-  int m_savedHeight;
-  Ferrule::testing::StoredValuesScope m_stored;
-  engine::ManualClock m_clock;
-  engine::ScopedClock m_clockScope{m_clock};
-  engine::LogCapture m_log;
-  services::testing::ServicesScope m_services;
-  std::shared_ptr<services::InAppStore> m_store = std::make_shared<services::InAppStore>();
-  services::ScopedInAppStore m_storeScope{m_store};
-  std::unique_ptr<engine::Runtime> m_runtime;
-  std::unique_ptr<engine::OffscreenTarget> m_target;
-  std::unique_ptr<engine::UiDispatcher> m_events;
-  std::unique_ptr<engine::FrameRenderer> m_renderer;
-  UIMain* m_ui = nullptr;
   game::UIShop* m_shop = nullptr;
 };
 
@@ -218,9 +114,6 @@ TEST_P(ShopScreenTest, OfferPopupsShowOverTheMainScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreenTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& a_info) {
-                           return fmt::format("{}x{}", a_info.param.width, a_info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreenTest, ::testing::ValuesIn(app::testing::SupportedScreens()), app::testing::ScreenName);
 
 }  // namespace

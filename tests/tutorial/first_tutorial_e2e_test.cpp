@@ -8,28 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "app/scenes/scenes.h"
-#include "framework/core/configs.h"
 #include "framework/items/item_json.h"
 #include "framework/items/item_store.h"
 #include "framework/locale/locale.h"
 #include "framework/persistence/persistence.h"
-#include "framework/testing/stored_values_scope.h"
 #include "framework/ui/ui_popup_message.h"
 #include "framework/ui/ui_popups.h"
-#include "game/battle/templates/battle_templates.h"
-#include "game/core/configs/orvane_configs.h"
 #include "game/core/constants/constants.h"
-#include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
-#include "game/core/testing/first_tutorial_done.h"
 #include "game/core/tutorial/hints_0.h"
 #include "game/core/tutorial/ui_hint_pointer.h"
 #include "game/core/tutorial/ui_hints_base.h"
@@ -42,17 +32,11 @@
 #include "game/economy/cells/ui_cell_item.h"
 #include "game/economy/cost/ui_add_cell_item_button.h"
 #include "game/economy/forge/forge_controller.h"
-#include "platform/engine/clock/clock.h"
-#include "platform/engine/clock/manual_clock.h"
 #include "platform/engine/core/runtime.h"
-#include "platform/engine/host/frame_renderer.h"
-#include "platform/engine/log/log.h"
-#include "platform/engine/render/offscreen_target.h"
-#include "platform/engine/render/screen.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/ui_dispatcher.h"
 #include "platform/engine/ui/ui_rect.h"
-#include "platform/services/testing/services_scope.h"
+#include "tests/support/main_scene_test.h"
 
 namespace {
 
@@ -61,94 +45,28 @@ using game::UIMain;
 using Step = game::Hints_0::Step;
 namespace Type = game::Constants::Item::Type;
 
-constexpr double kFrame = 1.0 / 30.0;
-
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class FirstTutorialE2ETest : public ::testing::TestWithParam<ScreenSize> {
+// The main scene at each supported screen, as a new game (the tutorial runs) unless the test
+// starts past it.
+class FirstTutorialE2ETest : public app::testing::MainSceneSizesTest {
  protected:
-  FirstTutorialE2ETest()
-      : m_width(GetParam().width),
-        m_height(GetParam().height),
-        m_savedWidth(engine::Screen::Width()),
-        m_savedHeight(engine::Screen::Height()) {
-    engine::Screen::SetSize(m_width, m_height);
-    m_runtime = std::make_unique<engine::Runtime>();
-    m_target = std::make_unique<engine::OffscreenTarget>(m_width, m_height);
-    m_events = std::make_unique<engine::UiDispatcher>(*m_runtime);
-    m_renderer = std::make_unique<engine::FrameRenderer>(*m_runtime, m_target->GetPainter());
-    m_renderer->SetDrawEveryFrame(false);
-  }
-  ~FirstTutorialE2ETest() override {
-    m_renderer.reset();
-    m_events.reset();
-    m_runtime.reset();
-    m_target.reset();
-    engine::Screen::SetSize(m_savedWidth, m_savedHeight);
-  }
-
-  void StartMainScene(bool a_pastTheTutorial) {
-    app::RegisterScenes();
-    game::RegisterConfigTemplates();
-    game::RegisterGameWideEventsTemplate();
-    ASSERT_TRUE(Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB));
-    if (a_pastTheTutorial) game::testing::StoreFirstTutorialDone();
-    game::RegisterBattleTemplates();
-    engine::SceneObject* kept = engine::SceneObject::Create("KeptLocale");
-    engine::KeepAcrossLoads(kept);
-    bool localeReady = false;
-    kept->AddComponent<Ferrule::Locale>()->Init([&localeReady](bool) { localeReady = true; });
-    ASSERT_TRUE(RunUntil([&localeReady] { return localeReady; }, 2.0));
-    ASSERT_TRUE(m_runtime->Scenes().Load(app::kMainScene));
-    ASSERT_TRUE(RunUntil([] { return game::MainGameMode::Initialized(); }, 10.0));
-    RunFor(1.0);
-    ASSERT_TRUE(UIMain::Exist());
-    m_ui = UIMain::I();
+  void StartGame(bool a_pastTheTutorial) {
+    Options().firstTutorialDone = a_pastTheTutorial;
+    ASSERT_NO_FATAL_FAILURE(StartMainScene());
     m_screen = m_ui->m_mergeObjectsCells.As<game::UIMergeObjectsCells>();
     ASSERT_NE(m_screen, nullptr);
-  }
-  void Frame() {
-    m_clock.AdvanceSeconds(kFrame);
-    m_runtime->RunFrame(kFrame);
-  }
-  void RunFor(double a_seconds) {
-    for (double run = 0.0; run < a_seconds; run += kFrame) Frame();
-  }
-  bool RunUntil(const std::function<bool()>& a_done, double a_maxSeconds) {
-    for (double run = 0.0; !a_done(); run += kFrame) {
-      if (run >= a_maxSeconds) return false;
-      Frame();
-    }
-    return true;
   }
   static game::Hints_0* Hint() {
     const std::vector<game::Hints_0*> hints = engine::FindObjectsOfType<game::Hints_0>(true);
     return hints.empty() ? nullptr : hints.front();
   }
   static std::string Current() { return Hint() ? Hint()->CurrentStep() : "(no hint)"; }
-  // The banners and covers of the overlay that are shown now.
-  static std::vector<std::string> ShownPieces() {
-    std::vector<std::string> names;
-    if (game::Hints_0* hint = Hint(); hint && hint->m_ui) {
-      for (const auto& piece : hint->m_ui->m_raycastBlockers) {
-        if (piece && piece->ActiveInHierarchy()) names.push_back(piece->Name());
-      }
-    }
-    return names;
-  }
-  static engine::Vec2 Centre(const engine::SceneObject& a_object) {
-    return engine::Bounds(a_object.GetComponent<engine::UiRect>()->WorldCorners()).Center();
-  }
   void Click(engine::Vec2 a_at) {
     m_events->Queue().Down(a_at);
     Frame();
     m_events->Queue().Up(a_at);
     Frame();
   }
-  void Click(const engine::SceneObject& a_object) { Click(Centre(a_object)); }
+  using MainSceneTest::Click;
   void Drag(engine::Vec2 a_from, engine::Vec2 a_to) {
     m_events->Queue().Down(a_from);
     Frame();
@@ -176,33 +94,17 @@ class FirstTutorialE2ETest : public ::testing::TestWithParam<ScreenSize> {
     }
     return nullptr;
   }
-  void Shot(const std::string& a_name) {
-    RunFor(3.0);  // the message has typed itself out
-    m_renderer->Draw();
-    const engine::SurfacePtr frame = m_renderer->Capture();
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(engine::SavePng(*frame, fmt::format("{}/{}_{}x{}.png", ORVANE_E2E_OUTPUT_DIR, a_name, m_width, m_height)));
+  // Waits until the step's message has typed itself out, then writes the screenshot.
+  void StepShot(const std::string& a_name) {
+    RunFor(3.0);
+    Shot(a_name);
   }
 
-  int m_width;
-  int m_height;
-  int m_savedWidth;
-  int m_savedHeight;
-  Ferrule::testing::StoredValuesScope m_stored;
-  engine::ManualClock m_clock;
-  engine::ScopedClock m_clockScope{m_clock};
-  engine::LogCapture m_log;
-  services::testing::ServicesScope m_services;
-  std::unique_ptr<engine::Runtime> m_runtime;
-  std::unique_ptr<engine::OffscreenTarget> m_target;
-  std::unique_ptr<engine::UiDispatcher> m_events;
-  std::unique_ptr<engine::FrameRenderer> m_renderer;
-  UIMain* m_ui = nullptr;
   game::UIMergeObjectsCells* m_screen = nullptr;
 };
 
 TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPiece) {
-  StartMainScene(false);
+  StartGame(false);
   ASSERT_TRUE(RunUntil([] { return Hint() != nullptr; }, 2.0)) << "a new game starts the first tutorial";
   EXPECT_EQ(Current(), Step::BUY_1);
   EXPECT_FALSE(game::MainGameMode::SaveFlag());
@@ -217,7 +119,7 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   EXPECT_EQ(m_ui->m_popUps->InfoPanels().back()->Description->Text(),
             Ferrule::Locale::GetText(game::Constants::SID::COMPLETE_TUTORIAL_FIRST));
   EXPECT_LT(Hint()->m_ui->Owner().SiblingIndex(), m_ui->m_popUps->Owner().SiblingIndex()) << "and shows above it";
-  Shot("tutorial_01_buy");
+  StepShot("tutorial_01_buy");
 
   Click(m_screen->m_addCellItem->Owner());
   EXPECT_EQ(Current(), Step::MERGE) << "one purchase passes both buy steps";
@@ -226,17 +128,17 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   game::UIHintPointer* drag = Hint()->m_ui->m_dragAndDropPointer.Get();
   ASSERT_NE(drag, nullptr);
   EXPECT_TRUE(drag->Owner().ActiveInHierarchy()) << "the hand shows the drag";
-  Shot("tutorial_02_merge");
+  StepShot("tutorial_02_merge");
 
   Drag(Centre(views[1]->Owner()), Centre(views[0]->Owner()));
   EXPECT_EQ(Current(), Step::WAIT);
   EXPECT_EQ(GunViews().size(), 1u) << "merged";
   EXPECT_FALSE(drag->Owner().ActiveSelf());
-  Shot("tutorial_03_wait");
+  StepShot("tutorial_03_wait");
 
   ASSERT_TRUE(RunUntil([] { return Current() != Step::WAIT; }, 120.0)) << "the squad's kills paid for the next gun";
   EXPECT_EQ(Current(), Step::EQUIP_CELL_CLICK);
-  Shot("tutorial_04_cell");
+  StepShot("tutorial_04_cell");
 
   Click(cellButton->Owner());
   engine::SceneObject& cellPopup = m_ui->m_unitCellInfo.Component()->Owner();
@@ -244,25 +146,25 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   if (m_ui->mUnits && m_ui->mUnits->ToggleEvent()) {
     // The skins panel is opened from the cell popup; the tutorial points at a free skin.
     EXPECT_EQ(Current(), Step::SKINS_CLICK);
-    Shot("tutorial_05_skins");
+    StepShot("tutorial_05_skins");
     UIMain::ToggleUnitSkins(true, nullptr);
     EXPECT_EQ(Current(), Step::SET_SKIN);
     game::UIHintPointer* click = Hint()->m_ui->m_clickPointer.Get();
     ASSERT_TRUE(click && click->CurrentAim());
-    Shot("tutorial_06_set_skin");
+    StepShot("tutorial_06_set_skin");
     Click(*click->CurrentAim());
     EXPECT_EQ(Current(), Step::CLOSE_CELL_UNIT_INFO);
   } else {
     // This game has no skins panel yet: the skin steps pass at once.
     EXPECT_EQ(Current(), Step::FORGE_CLICK);
   }
-  Shot("tutorial_07_close_cell");
+  StepShot("tutorial_07_close_cell");
   auto* popup = m_ui->m_unitCellInfo.As<game::UIUnitCellInfo>();
   ASSERT_TRUE(popup && popup->m_closeButton);
   Click(popup->m_closeButton->Owner());
   EXPECT_FALSE(cellPopup.ActiveSelf());
   EXPECT_EQ(Current(), Step::FORGE_CLICK);
-  Shot("tutorial_08_forge_click");
+  StepShot("tutorial_08_forge_click");
 
   Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::PET)->Owner());
   RunFor(0.5);
@@ -270,7 +172,7 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::EQUIPMENT)->Owner());
   ASSERT_TRUE(RunUntil([] { return Current() != Step::FORGE_CLICK; }, 2.0)) << "the panel slid in";
   EXPECT_EQ(Current(), Step::FORGE_1);
-  Shot("tutorial_09_forge");
+  StepShot("tutorial_09_forge");
 
   // The equipment panel's forge and equip buttons belong to the forge screen, which this
   // game does not show yet; the forge is worked as those buttons would.
@@ -278,7 +180,7 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   ASSERT_NE(forge, nullptr);
   forge->Forge();
   EXPECT_EQ(Current(), Step::EQUIP_1);
-  Shot("tutorial_10_equip");
+  StepShot("tutorial_10_equip");
   std::optional<Ferrule::Item> equipped;
   std::optional<Ferrule::Item> previous;
   ASSERT_TRUE(forge->EquipItem(equipped, previous));
@@ -292,7 +194,7 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
             Ferrule::StoredRead::Loaded);
   ASSERT_NE(stored.Get(Type::HINT, "0"), nullptr);
   EXPECT_EQ(stored.Get(Type::HINT, "0")->amount, 0) << "its end is saved";
-  Shot("tutorial_11_done");
+  StepShot("tutorial_11_done");
   Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::MERGE_OBJECTS)->Owner());
   RunFor(0.5);
   Click(cellButton->Owner());
@@ -300,7 +202,7 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
 }
 
 TEST_P(FirstTutorialE2ETest, AStoredGamePastTheTutorialShowsNoneOfIt) {
-  StartMainScene(true);
+  StartGame(true);
   RunFor(1.0);
   EXPECT_EQ(Hint(), nullptr);
   EXPECT_TRUE(game::MainGameMode::SaveFlag());
@@ -309,12 +211,10 @@ TEST_P(FirstTutorialE2ETest, AStoredGamePastTheTutorialShowsNoneOfIt) {
   ASSERT_TRUE(cellButton->MyButton);
   EXPECT_TRUE(cellButton->MyButton->Enabled()) << "the squad cells are not held shut";
   // Past the tutorial the offers of the start of play show, as they never do during it.
-  Shot("tutorial_past_it");
+  StepShot("tutorial_past_it");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FirstTutorialE2ETest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& a_info) {
-                           return fmt::format("{}x{}", a_info.param.width, a_info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, FirstTutorialE2ETest, ::testing::ValuesIn(app::testing::SupportedScreens()),
+                         app::testing::ScreenName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/battle/backgrounds/environment.h"
+#include "game/battle/visuals/scroll_background_ctrl.h"
 #include "game/core/constants/constants.h"
 #include "platform/engine/assets/templates.h"
 #include "platform/engine/core/scene_object.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr char kBackgroundLayer[] = "Background";
 constexpr int kCopies = 3;
+// The layer that drifts in real time rather than by stages.
+constexpr char kSkyLayer[] = "sky";
 
 void BuildLayer(engine::SceneObject& a_root, const ArtPaths::BackgroundLayer& a_layer) {
   engine::SceneObject* layer = engine::SceneObject::Create(a_layer.layer, &a_root);
@@ -37,6 +40,23 @@ void BuildLayer(engine::SceneObject& a_root, const ArtPaths::BackgroundLayer& a_
 }
 
 }  // namespace
+
+void AddBackgroundScroller(engine::SceneObject& a_root, const std::vector<ArtPaths::BackgroundLayer>& a_layers) {
+  auto* scroller = a_root.AddComponent<ScrollBackgroundCtrl>();
+  for (const ArtPaths::BackgroundLayer& layer : a_layers) {
+    engine::SceneObject* object = a_root.FindChild(layer.layer);
+    if (!object) continue;
+    if (layer.layer == kSkyLayer) {
+      scroller->Sky = object;
+      scroller->SkyWidth = layer.width;
+      scroller->SkyScrollSpeed = layer.scrollSpeed;
+    } else {
+      scroller->Background.emplace_back(object);
+      scroller->ScrollSpeed.push_back(layer.scrollSpeed);
+      scroller->LayerWidth.push_back(layer.width);
+    }
+  }
+}
 
 void RegisterBackgroundTemplates(BackgroundScrollerBuilder a_addScroller) {
   std::map<std::string, std::vector<ArtPaths::BackgroundLayer>> table;

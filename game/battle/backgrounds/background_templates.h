@@ -25,4 +25,9 @@ using BackgroundScrollerBuilder =
 
 void RegisterBackgroundTemplates(BackgroundScrollerBuilder a_addScroller = {});
 
+// The game's scroller (a BackgroundScrollerBuilder): a ScrollBackgroundCtrl on a_root that
+// slides every layer by its scroll speed per stage and lets the layer named "sky" drift on
+// its own by its speed a second.
+void AddBackgroundScroller(engine::SceneObject& a_root, const std::vector<ArtPaths::BackgroundLayer>& a_layers);
+
 }  // namespace game

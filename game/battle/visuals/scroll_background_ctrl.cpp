@@ -21,11 +21,11 @@ void PlaceLayer(engine::SceneObject* a_layer, float a_offset, float a_width) {
 }  // namespace
 
 float ScrollBackgroundCtrl::LayerOffset(std::size_t a_layer) const {
-  return a_layer < ScrollSpeed.size() ? MoveValue * ScrollSpeed[a_layer] : 0.0f;
+  return a_layer < ScrollSpeed.size() ? m_moveValue * ScrollSpeed[a_layer] : 0.0f;
 }
 
 void ScrollBackgroundCtrl::OnStart() {
-  MoveValue = 0.0f;
+  m_moveValue = 0.0f;
   SkyMoveValue = 0.0f;
 }
 

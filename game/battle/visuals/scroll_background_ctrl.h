@@ -6,10 +6,12 @@
 // the game is paused.
 //
 // Rules: one entry of ScrollSpeed and LayerWidth per layer of Background (missing entries
-// count as 0); offsets grow to the left and wrap at one picture width.
+// count as 0); offsets grow to the left and wrap at one picture width. The background
+// switcher moves it as its IScrollBackground.
 
 #include <vector>
 
+#include "game/battle/interfaces/scroll_background_interface.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/ref.h"
 
@@ -19,7 +21,7 @@ class SceneObject;
 
 namespace game {
 
-class ScrollBackgroundCtrl : public engine::Component {
+class ScrollBackgroundCtrl : public engine::Component, public IScrollBackground {
  public:
   // Template data.
   std::vector<engine::Ref<engine::SceneObject>> Background;
@@ -29,8 +31,11 @@ class ScrollBackgroundCtrl : public engine::Component {
   float SkyWidth = 0.0f;
   float SkyScrollSpeed = 0.0f;
 
-  float MoveValue = 0.0f;
   float SkyMoveValue = 0.0f;
+
+  // Stages moved, driven from outside (0 at start).
+  float MoveValue() const override { return m_moveValue; }
+  void SetMoveValue(float a_value) override { m_moveValue = a_value; }
 
   // The offset of layer i in picture widths (MoveValue × its speed).
   float LayerOffset(std::size_t a_layer) const;
@@ -38,6 +43,9 @@ class ScrollBackgroundCtrl : public engine::Component {
  protected:
   void OnStart() override;
   void Update() override;
+
+ private:
+  float m_moveValue = 0.0f;
 };
 
 }  // namespace game

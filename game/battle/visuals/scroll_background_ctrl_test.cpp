@@ -23,15 +23,15 @@ TEST_F(ScrollBackgroundCtrlTest, LayersSlideByTheirSpeedPerStageAndTheSkyDriftsI
   scroll->Sky = sky;
   scroll->SkyWidth = 30.0f;
   scroll->SkyScrollSpeed = 0.01f;
-  scroll->MoveValue = 7.0f;
+  scroll->SetMoveValue(7.0f);
   Frame();
-  EXPECT_FLOAT_EQ(scroll->MoveValue, 0.0f) << "starts from the beginning";
+  EXPECT_FLOAT_EQ(scroll->MoveValue(), 0.0f) << "starts from the beginning";
 
-  scroll->MoveValue = 1.0f;
+  scroll->SetMoveValue(1.0f);
   Frame();
   EXPECT_FLOAT_EQ(near->GetTransform().LocalPosition().x, -10.0f);
   EXPECT_FLOAT_EQ(far->GetTransform().LocalPosition().x, -2.5f);
-  scroll->MoveValue = 3.0f;  // 1.5 widths: wraps to half a width
+  scroll->SetMoveValue(3.0f);  // 1.5 widths: wraps to half a width
   Frame();
   EXPECT_FLOAT_EQ(near->GetTransform().LocalPosition().x, -10.0f);
   EXPECT_FLOAT_EQ(far->GetTransform().LocalPosition().x, -7.5f);

@@ -36,7 +36,7 @@ void QuietOfferPopups() {
   if (MainGameMode::Initialized()) {
     offers->ToggleSubsToEvents(false);
     for (const auto* popup : {&offers->m_afkOffer, &offers->m_weeklyOffer, &offers->m_boxesOffer}) {
-      if (UIOfferPopup* open = popup->Get()) open->Toggle(false);
+      if (UIOfferPopup* open = popup->Get(); open && open->Owner().ActiveSelf()) open->Toggle(false);
     }
     return;
   }
@@ -44,7 +44,10 @@ void QuietOfferPopups() {
   // its begin-play event, so this runs after them.
   const engine::Ref<UIMainOfferPopupsController> held(offers);
   MainGameMode::e_onBeginPlay.Add(offers, 0, [held] {
-    if (UIMainOfferPopupsController* controller = held.Get()) controller->ToggleSubsToEvents(false);
+    if (UIMainOfferPopupsController* controller = held.Get()) {
+      controller->ToggleSubsToEvents(false);
+      MainGameMode::e_onBeginPlay.Remove(controller, 0);
+    }
   });
 }
 

@@ -51,6 +51,17 @@ void UIShopEntryBundle::BeginPlay(const ShopEntryData* a_data) {
   }
 }
 
+void UIShopEntryBundle::BeginPlay(const ShopEntryData& a_entry) {
+  if (m_data && m_data->id == a_entry.id) {
+    Refresh();
+    return;
+  }
+  if (engine::SceneObject* rows = m_rewardParent.Get()) {
+    for (engine::SceneObject* row : rows->Children()) engine::Destroy(row);
+  }
+  BeginPlay(&a_entry);
+}
+
 void UIShopEntryBundle::RefreshTitleTextImage() {
   engine::Image* image = m_titleTextImage.Get();
   if (!image) return;

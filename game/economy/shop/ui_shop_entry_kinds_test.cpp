@@ -18,7 +18,9 @@
 #include "game/economy/shop/ui_shop_entry_ad_caps.h"
 #include "game/economy/shop/ui_shop_entry_bundle_free.h"
 #include "game/economy/shop/ui_shop_entry_bundle_weekly.h"
+#include "game/progression/idle/ui/shop_entry_bundle_view.h"
 #include "game/economy/shop/ui_shopp_weekly_refresh_timer.h"
+#include "platform/engine/assets/templates.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/label.h"
@@ -206,6 +208,28 @@ TEST_F(ShopEntryKindsTest, BundlesShowTheirStateAndAnOwnedAdsFreeBundleIsNotSold
     }
     Frame();
   }
+}
+
+TEST_F(ShopEntryKindsTest, AnOfferBegunAgainAsAnEmbeddedViewKeepsOneRowPerReward) {
+  engine::SceneObject* object = engine::Templates::Instantiate(ShopTemplates::ENTRY_BUNDLE);
+  ASSERT_NE(object, nullptr);
+  auto* bundle = object->GetComponent<UIShopEntryBundle>();
+  IShopEntryBundleView& view = *bundle;
+  const auto rows = [this, bundle] {
+    Frame();
+    return bundle->m_rewardParent->Children().size();
+  };
+  const ShopEntryData& afk = Row("velmora.bundle_afk");
+  view.BeginPlay(afk);
+  ASSERT_EQ(rows(), afk.reward.size());
+  view.BeginPlay(afk);  // the idle-drop window opened again
+  EXPECT_EQ(rows(), afk.reward.size());
+  EXPECT_EQ(bundle->m_description->Text(), "SID_INAPP_AFK_DESC");
+
+  const ShopEntryData& vip = Row("velmora.bundle_vip");
+  view.BeginPlay(vip);
+  EXPECT_EQ(rows(), vip.reward.size()) << "the rows of the offer shown, not of both";
+  EXPECT_EQ(bundle->m_data->id, vip.id);
 }
 
 TEST_F(ShopEntryKindsTest, BuyingABundleRedrawsItAsOwned) {

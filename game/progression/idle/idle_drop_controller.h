@@ -22,12 +22,14 @@
 #include "framework/bignum/big_num.h"
 #include "framework/items/item.h"
 #include "framework/ticking/with_ticking_coroutine.h"
+#include "game/core/interfaces/notification_sources.h"
 #include "game/core/interfaces/progression_interfaces.h"
 #include "platform/engine/clock/date_time.h"
 
 namespace game {
 
-class IdleDropController : public Ferrule::WithTickingCoroutine, public IIdleDropController {
+// The drops notification bubble reads CanCollectReward through IIdleDropRewardState.
+class IdleDropController : public Ferrule::WithTickingCoroutine, public IIdleDropController, public IIdleDropRewardState {
  public:
   // Configuration. Each entry names a big number by id with its rate in amount: per hour
   // for type "CURRENCY", per tenth of the best stage and second for "BIGNUM", per second for
@@ -50,7 +52,7 @@ class IdleDropController : public Ferrule::WithTickingCoroutine, public IIdleDro
   double ElapsedSeconds() const { return m_elapsedSeconds; }
   double MaxIdleTime() const { return m_maxIdleTime; }
   const std::optional<Ferrule::Item>& CurrentStageReward() const { return m_currentStageReward; }
-  bool CanCollectReward() const { return m_playing && m_elapsedSeconds >= m_minIdleTime; }
+  bool CanCollectReward() const override { return m_playing && m_elapsedSeconds >= m_minIdleTime; }
 
   // The rate per second of one configured entry at the best stage a_bestStage.
   static float RatePerSecond(const Ferrule::Item& a_entry, std::int32_t a_bestStage);

@@ -62,13 +62,13 @@ std::string PetController::GetSkinName(std::int32_t a_level) {
   return "1";
 }
 
-bool PetController::IsAutoPetEnabled() {
+bool PetController::IsAutoPetEnabled() const {
   const bool owned = MainGameMode::GetItemAmount(Type::AUTO_PET, Id::MAIN) > 0 ||
                      MainGameMode::GetItemAmount(Type::INAPP, Type::AUTO_PET) > 0;
   return owned && MainGameMode::GetItemAmount(Type::AUTO_PET_PAUSE, Id::MAIN) <= 0;
 }
 
-std::vector<std::string> PetController::GetReadyToUseSkills() {
+std::vector<std::string> PetController::GetReadyToUseSkills() const {
   std::vector<std::string> ready;
   if (const Ferrule::ItemStore::IdMap* items = MainGameMode::GetItemOfType(Type::PET_SKILL_COOLDOWN)) {
     for (const auto& [id, item] : *items) {

@@ -25,6 +25,7 @@
 
 #include "framework/items/item.h"
 #include "framework/ticking/with_ticking_coroutine.h"
+#include "game/economy/auto/auto_targets.h"
 #include "game/core/interfaces/progression_interfaces.h"
 #include "platform/engine/core/ref.h"
 
@@ -32,7 +33,8 @@ namespace game {
 
 class Pet;
 
-class PetController : public Ferrule::WithTickingCoroutine, public IPetController {
+// The automatic pet reaches the skills through IAutoPetTarget.
+class PetController : public Ferrule::WithTickingCoroutine, public IPetController, public IAutoPetTarget {
  public:
   // The pool of the explosion of skill "2".
   static constexpr char EXPLOSION_POOL_TAG[] = "PET_SKILL_2_EXPLOSION";
@@ -45,7 +47,7 @@ class PetController : public Ferrule::WithTickingCoroutine, public IPetControlle
   void EndPlay() { ToggleSubsToEvents(false); }
   void ToggleSubsToEvents(bool a_on) override;
 
-  void UseSkill(std::string_view a_id);
+  void UseSkill(std::string_view a_id) override;
   void RefreshSkillsCooldownItems();
   void RefreshPet();
   void OnItemChangeEvent(Ferrule::Item& a_current, std::int32_t a_delta, bool a_newItem);
@@ -53,9 +55,9 @@ class PetController : public Ferrule::WithTickingCoroutine, public IPetControlle
   // The pet's skin by level: "1" below 5 up to "9" from 2500 on.
   static std::string GetSkinName(std::int32_t a_level);
   // Owned ("AUTO_PET"/"MAIN" or "INAPP"/"AUTO_PET" positive) and not paused.
-  static bool IsAutoPetEnabled();
+  bool IsAutoPetEnabled() const override;
   // The ids of the cooldown items at 0 or below, in the store's order.
-  static std::vector<std::string> GetReadyToUseSkills();
+  std::vector<std::string> GetReadyToUseSkills() const override;
   // The skill list of the upgrade table's pet row: id, unlock level in amount, cooldown in
   // seconds in max; empty without a configuration, a row or a readable payload.
   static std::vector<Ferrule::Item> GetPetSkillsFromPayload();

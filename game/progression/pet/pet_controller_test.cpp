@@ -50,18 +50,18 @@ TEST_F(PetControllerTest, TheSkillListComesFromThePetRowOfTheUpgradeTable) {
 }
 
 TEST_F(PetControllerTest, LevelChangesUnlockSkillsReadyAtOnceAndKeepTheirCooldownInMax) {
-  EXPECT_THAT(PetController::GetReadyToUseSkills(), IsEmpty()) << "a first start has no cooldown items";
+  EXPECT_THAT(m_pet->GetReadyToUseSkills(), IsEmpty()) << "a first start has no cooldown items";
   Set(Type::PET, Id::MAIN, 1);
-  EXPECT_THAT(PetController::GetReadyToUseSkills(), ElementsAre("0"));
+  EXPECT_THAT(m_pet->GetReadyToUseSkills(), ElementsAre("0"));
   Set(Type::PET, Id::MAIN, 9);
-  EXPECT_THAT(PetController::GetReadyToUseSkills(), UnorderedElementsAre("0", "1"));
+  EXPECT_THAT(m_pet->GetReadyToUseSkills(), UnorderedElementsAre("0", "1"));
   EXPECT_EQ(MainGameMode::Get(Type::PET_SKILL_COOLDOWN, "1")->max, 120);
 
   // The stored max follows the configured cooldown on the next level change.
   MainGameMode::Get(Type::PET_SKILL_COOLDOWN, "0")->max = 999;
   Set(Type::PET, Id::MAIN, 10);
   EXPECT_EQ(MainGameMode::Get(Type::PET_SKILL_COOLDOWN, "0")->max, 60);
-  EXPECT_THAT(PetController::GetReadyToUseSkills(), UnorderedElementsAre("0", "1", "2"));
+  EXPECT_THAT(m_pet->GetReadyToUseSkills(), UnorderedElementsAre("0", "1", "2"));
 }
 
 TEST_F(PetControllerTest, CooldownsFallByTheSpeedFactorAndEndAtZero) {
@@ -101,7 +101,7 @@ TEST_F(PetControllerTest, SkillOneRaisesTheIncomeMultiplierForItsThirtySeconds) 
   EXPECT_EQ(Duration("1"), 30);
   EXPECT_EQ(Cooldown("1"), 120);
   EXPECT_FLOAT_EQ(MainGameMode::GetIncomeMfForItemById(Id::SOFT), before + 2.0f);
-  EXPECT_THAT(PetController::GetReadyToUseSkills(), ElementsAre("0"));
+  EXPECT_THAT(m_pet->GetReadyToUseSkills(), ElementsAre("0"));
 
   Ticks(29);
   EXPECT_EQ(Flag("1"), 1);
@@ -130,7 +130,7 @@ TEST_F(PetControllerTest, AFirstUseWithoutCooldownItemsUnlocksAndStartsOnlyThatS
   ASSERT_EQ(MainGameMode::Get(Type::PET_SKILL_COOLDOWN, "1"), nullptr);
   m_pet->UseSkill("1");
   EXPECT_EQ(Cooldown("1"), 120);
-  EXPECT_THAT(PetController::GetReadyToUseSkills(), ElementsAre("0"));
+  EXPECT_THAT(m_pet->GetReadyToUseSkills(), ElementsAre("0"));
 }
 
 TEST_F(PetControllerTest, ExplosionSetsNoDurationOrFlagAndOtherIdsOnlyCool) {
@@ -184,14 +184,14 @@ TEST_F(PetControllerTest, TheAutomaticPetIsOnWhenOwnedAndNotPaused) {
     Set(Type::AUTO_PET, Id::MAIN, c.timed);
     Set(Type::INAPP, Type::AUTO_PET, c.bought);
     Set(Type::AUTO_PET_PAUSE, Id::MAIN, c.pause);
-    EXPECT_EQ(PetController::IsAutoPetEnabled(), c.on) << c.timed << " " << c.bought << " " << c.pause;
+    EXPECT_EQ(m_pet->IsAutoPetEnabled(), c.on) << c.timed << " " << c.bought << " " << c.pause;
   }
 }
 
 TEST_F(PetControllerTest, AfterEndPlayLevelChangesUnlockNothing) {
   m_pet->EndPlay();
   Set(Type::PET, Id::MAIN, 5);
-  EXPECT_THAT(PetController::GetReadyToUseSkills(), IsEmpty());
+  EXPECT_THAT(m_pet->GetReadyToUseSkills(), IsEmpty());
 }
 
 }  // namespace

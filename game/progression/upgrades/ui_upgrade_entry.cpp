@@ -4,7 +4,6 @@
 
 #include "framework/audio/audio.h"
 #include "framework/bignum/big_num.h"
-#include "framework/bignum/big_num_statics.h"
 #include "framework/extensions/extension_methods.h"
 #include "framework/locale/locale.h"
 #include "game/core/configs/orvane_configs.h"
@@ -13,6 +12,7 @@
 #include "game/core/statics/orvane_statics.h"
 #include "game/core/ui/shell/ui_main.h"
 #include "game/core/ui/widgets/ui_enable_disable_colors.h"
+#include "game/economy/cost/ui_check_item_cost.h"
 #include "game/progression/upgrades/upgrade_texts.h"
 #include "platform/engine/tween/tween.h"
 
@@ -75,11 +75,9 @@ void UIUpgradeEntry::Refresh(const Ferrule::Item& a_itemToUpgrade) {
 
 void UIUpgradeEntry::DrawCost(const UpgradeRequirementsData& a_requirements) {
   const Ferrule::Item& cost = a_requirements.cost;
-  if (engine::Label* text = m_costText.Get()) {
+  if (UICheckItemCost* label = m_checkItemCost.Get()) {
     // Big-number prices are paid in the generated big amount, other items in their amount.
-    const std::string amount = cost.type == Type::BIGNUM ? Ferrule::BigNumStatics::ToUIString(a_requirements.bigNum)
-                                                         : Ferrule::BigNumStatics::ToUIString(cost.amount);
-    text->SetText("<sprite name=" + cost.TypeIDPair() + ">" + amount);
+    label->Refresh(cost, cost.type == Type::BIGNUM ? a_requirements.bigNum : mpz_class(cost.amount));
   }
   const bool affordable = MainGameMode::Has(Ferrule::BigNum(cost.id, a_requirements.bigNum));
   for (const engine::Ref<UIEnableDisableColors>& element : m_coloredElements) {

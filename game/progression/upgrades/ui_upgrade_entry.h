@@ -8,8 +8,9 @@
 // - The row keeps a copy of its item; Refresh() re-reads it from the store (level 0 when
 //   the store has none). Requirements are generated anew on every refresh.
 // - The button is bound while the row is enabled.
-// - The price is written into m_costText as the currency's icon and the short amount, and
-//   affordability tints m_coloredElements; affordability always reads the big-number store.
+// - The price goes to the cost label m_checkItemCost (the cost item with the generated big
+//   amount), and affordability tints m_coloredElements; that tint always reads the
+//   big-number store.
 
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 
 namespace game {
 
+class UICheckItemCost;
 class UIEnableDisableColors;
 
 class UIUpgradeEntry : public engine::Component {
@@ -40,7 +42,7 @@ class UIUpgradeEntry : public engine::Component {
   engine::Ref<engine::Label> m_upgradeChance;
   engine::Color m_chanceColor = engine::Color::White();
   engine::Ref<engine::Button> m_upgradeButton;
-  engine::Ref<engine::Label> m_costText;
+  engine::Ref<UICheckItemCost> m_checkItemCost;
   std::vector<engine::Ref<UIEnableDisableColors>> m_coloredElements;
   // The rolls of the purchases; the program's source when null. Tests script it.
   Ferrule::RandomSource* m_random = nullptr;

@@ -11,6 +11,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/testing/timed_play_fixture.h"
 #include "game/core/ui/widgets/ui_enable_disable_colors.h"
+#include "game/economy/cost/ui_check_item_cost.h"
 #include "game/progression/upgrades/ui_slot_upgrade.h"
 #include "game/progression/upgrades/upgrades_screens.h"
 #include "platform/engine/assets/templates.h"
@@ -58,7 +59,7 @@ class UpgradeEntryTest : public testing::TimedPlayTest {
     Frame();
     return ToastTexts();
   }
-  static bool LooksAffordable(const UIUpgradeEntry& a_row) { return a_row.m_costText->GetColor() == engine::Color::White(); }
+  static bool LooksAffordable(const UIUpgradeEntry& a_row) { return a_row.m_checkItemCost->m_costText->GetColor() == engine::Color::White(); }
 
   Ferrule::testing::ScriptedRandom m_random;
 };
@@ -78,7 +79,7 @@ TEST_F(UpgradeEntryTest, AnAttributeRowShowsTheStatNowAndNextTheChanceAndTheTrun
   EXPECT_EQ(row->m_nextMF->Text(), "+20.0%");
   EXPECT_EQ(row->m_upgradeChance->Text(), "Success chance <color=#FF0000FF> 98% </color>");
   // The curve gives 1.25 at level 1: 1 point is paid.
-  EXPECT_EQ(row->m_costText->Text(), "<sprite name=BIGNUM_UPGRADE>1");
+  EXPECT_EQ(row->m_checkItemCost->m_costText->Text(), "<sprite name=BIGNUM_UPGRADE>1");
   EXPECT_FALSE(LooksAffordable(*row));
 
   GivePoints(Id::UPGRADE, 1);
@@ -111,7 +112,7 @@ TEST_F(UpgradeEntryTest, RowsWithoutAttributesShowTheirIconAndPlainValues) {
     EXPECT_EQ(row->m_icon->Text(), c.icon);
     EXPECT_EQ(row->m_currentMF->Text(), c.current);
     EXPECT_EQ(row->m_nextMF->Text(), c.next);
-    EXPECT_EQ(row->m_costText->Text(), c.cost);
+    EXPECT_EQ(row->m_checkItemCost->m_costText->Text(), c.cost);
     EXPECT_EQ(row->m_level->Text(), "Lv." + std::to_string(c.item.amount));
   }
 }
@@ -195,7 +196,7 @@ TEST_F(UpgradeEntryTest, TheGunCellRowBuysItsOwnCellWithTheSharedRequirements) {
   EXPECT_EQ(row->m_title->Text(), "Slot 4 (Lv. 3)");
   ASSERT_TRUE(row->Requirements());
   EXPECT_EQ(row->Requirements()->id, "CELL_UPGRADE_MERGE_OBJECT_ANY");
-  EXPECT_EQ(row->m_costText->Text(), "<sprite name=BIGNUM_SOFT>330");  // 40·4 + 60·2 + 50
+  EXPECT_EQ(row->m_checkItemCost->m_costText->Text(), "<sprite name=BIGNUM_SOFT>330");  // 40·4 + 60·2 + 50
 
   m_random.PushUnits({0.0f});
   row->m_upgradeButton->Click();

@@ -8,6 +8,8 @@
 #include "game/core/constants/constants.h"
 #include "game/core/ui/widgets/ui_click_sound.h"
 #include "game/core/ui/widgets/ui_enable_disable_colors.h"
+#include "game/economy/cost/cost_label_parts.h"
+#include "game/economy/cost/ui_check_item_cost.h"
 #include "game/progression/upgrades/ui_artifacts.h"
 #include "game/progression/upgrades/ui_reset_upgrades.h"
 #include "game/progression/upgrades/ui_slot_upgrade.h"
@@ -41,6 +43,8 @@ constexpr engine::Color kPaper{0.953f, 0.906f, 0.800f, 1.0f};
 constexpr engine::Color kInk{0.114f, 0.133f, 0.188f, 1.0f};
 constexpr engine::Color kChance{0.55f, 0.95f, 0.50f, 1.0f};
 constexpr engine::Color kUnaffordable{0.55f, 0.55f, 0.58f, 1.0f};
+// A price the player cannot pay: greyed, yet readable on the cost label's purple pill.
+constexpr engine::Color kUnaffordablePrice{0.84f, 0.82f, 0.90f, 1.0f};
 constexpr engine::Color kTimer{1.0f, 0.84f, 0.40f, 1.0f};
 
 // The window's bands, in reference units from the top of the panel's content area.
@@ -138,12 +142,13 @@ engine::Button* KitButton(engine::SceneObject& a_parent, const char* a_name, eng
   return object->AddComponent<engine::Button>();
 }
 
-UIEnableDisableColors* Tint(engine::Label* a_text, engine::Image* a_image, engine::Color a_enabled) {
+UIEnableDisableColors* Tint(engine::Label* a_text, engine::Image* a_image, engine::Color a_enabled,
+                            engine::Color a_disabled = kUnaffordable) {
   engine::SceneObject& owner = a_text ? a_text->Owner() : a_image->Owner();
   UIEnableDisableColors* colors = owner.AddComponent<UIEnableDisableColors>();
   colors->m_text = a_text;
   colors->m_image = a_image;
-  colors->m_enableDisableColors = {a_enabled, kUnaffordable};
+  colors->m_enableDisableColors = {a_enabled, a_disabled};
   return colors;
 }
 
@@ -205,10 +210,9 @@ UIUpgradeEntry* BuildRow(engine::SceneObject& a_root, UIUpgradeEntry* a_entry) {
   engine::Label* caption = TextAt(face, "Caption", {0.0f, 26.0f}, {260.0f, 44.0f}, Constants::SID::UPGRADE, 32.0f,
                                   engine::Color::White(), engine::HorizontalAlign::Center, true);
   caption->SetBold(true);
-  a_entry->m_costText = TextAt(face, "Cost", {0.0f, -20.0f}, {260.0f, 56.0f}, "", 40.0f, engine::Color::White());
-  a_entry->m_costText->SetBold(true);
+  a_entry->m_checkItemCost = MakeCostLabel(*Child(face, "Cost", {0.0f, -22.0f}, {236.0f, 62.0f}), 36.0f);
   a_entry->m_coloredElements = {Tint(nullptr, face.GetComponent<engine::Image>(), engine::Color::White()),
-                                Tint(a_entry->m_costText.Get(), nullptr, engine::Color::White())};
+                                Tint(a_entry->m_checkItemCost->m_costText.Get(), nullptr, engine::Color::White(), kUnaffordablePrice)};
   return a_entry;
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/testing/timed_play_fixture.h"
+#include "game/economy/cost/ui_check_item_cost.h"
 #include "game/progression/upgrades/ui_artifacts.h"
 #include "game/progression/upgrades/ui_upgrade_entry.h"
 #include "game/progression/upgrades/ui_upgrades.h"
@@ -27,7 +28,7 @@ namespace Id = Constants::Item::Id;
 using EType = UIUpgradesAndArtifactsTabButton::EType;
 
 // The tint of a price the player cannot pay.
-constexpr engine::Color kUnaffordable{0.55f, 0.55f, 0.58f, 1.0f};
+constexpr engine::Color kUnaffordablePrice{0.84f, 0.82f, 0.90f, 1.0f};
 
 // The window over the shipped upgrade table with play begun.
 class UpgradesWindowTest : public testing::TimedPlayTest {
@@ -55,7 +56,7 @@ class UpgradesWindowTest : public testing::TimedPlayTest {
   }
   static std::string CostOf(const UIUpgradeEntriesTab& a_tab, const std::string& a_key) {
     for (const engine::Ref<UIUpgradeEntry>& entry : a_tab.Entries()) {
-      if (entry->TypeIdPair() == a_key) return entry->m_costText->Text();
+      if (entry->TypeIdPair() == a_key) return entry->m_checkItemCost->m_costText->Text();
     }
     return "no row";
   }
@@ -111,10 +112,13 @@ TEST_F(UpgradesWindowTest, TheUpgradesTabListsTheTableInOrderAndFollowsPointsAnd
   EXPECT_THAT(Keys(upgrades), ElementsAre("UPGRADE_DAMAGE", "UPGRADE_INCOME_MF_SOFT", "UPGRADE_INCOME_MF_XP",
                                           "UPGRADE_INCOME_MF_PARTS", "UPGRADE_MERGE_OBJECT_LEVEL", "UPGRADE_EQUIPMENT_LEVEL"));
   EXPECT_EQ(LevelOf(upgrades, "UPGRADE_INCOME_MF_XP"), "Lv.3") << "rows start from the stored level";
-  EXPECT_EQ(upgrades.Entries()[0]->m_costText->GetColor(), kUnaffordable) << "no points yet";
+  const UICheckItemCost& firstPrice = *upgrades.Entries()[0]->m_checkItemCost;
+  EXPECT_EQ(firstPrice.m_costText->GetColor(), kUnaffordablePrice) << "no points yet";
+  EXPECT_EQ(firstPrice.m_background->GetSprite(), firstPrice.m_backgroundSprites[1]) << "on the not-affordable pill";
 
   MainGameMode::Add(BigNum(Id::UPGRADE, 5), true);
-  EXPECT_EQ(upgrades.Entries()[0]->m_costText->GetColor(), engine::Color::White()) << "every row redraws on a point change";
+  EXPECT_EQ(firstPrice.m_costText->GetColor(), engine::Color::White()) << "every row redraws on a point change";
+  EXPECT_EQ(firstPrice.m_background->GetSprite(), firstPrice.m_backgroundSprites[0]) << "and its pill with it";
 
   MainGameMode::Add(Item(Type::UPGRADE, "DAMAGE", 2), true);
   EXPECT_EQ(LevelOf(upgrades, "UPGRADE_DAMAGE"), "Lv.2");

@@ -7,6 +7,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/testing/main_ui_fixture.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/economy/cost/ui_check_item_cost.h"
 #include "game/progression/partners/partner_statics.h"
 #include "game/progression/partners/ui/partner_art.h"
 #include "game/progression/partners/ui/partners_templates.h"
@@ -228,17 +229,43 @@ TEST_F(PartnersScreensTest, TheButtonFitsTheStepAndShowsItsPriceAndChance) {
   }
 
   ShowPartner("10");
-  EXPECT_EQ(Buttons().m_buyItemCost->Text(), "<sprite name=BIGNUM_HARD>500");
+  EXPECT_EQ(Buttons().m_buyItemCost->m_costText->Text(), "<sprite name=BIGNUM_HARD>500");
   SetLevel("1", 24);
   ShowPartner("1");
   EXPECT_EQ(Buttons().m_upgradeButtonText->Text(), Ferrule::Locale::GetText(SID::PARTNER_UP_2));
-  EXPECT_EQ(Buttons().m_upItemCost->Text(), "<sprite name=BIGNUM_PARTNER_1>20") << "four times at a star";
+  EXPECT_EQ(Buttons().m_upItemCost->m_costText->Text(), "<sprite name=BIGNUM_PARTNER_1>20") << "four times at a star";
   EXPECT_EQ(Buttons().m_upChance->Text(), Ferrule::Locale::GetText(SID::PARTNER_UP_CHANCE) + " 10%");
   MainGameMode::Add(Item(Type::PARTNER_UP_MF, "1", 5));
   EXPECT_EQ(Buttons().m_upChance->Text(), Ferrule::Locale::GetText(SID::PARTNER_UP_CHANCE) + " 15%") << "a bonus change redraws";
   SetLevel("1", 25);
   EXPECT_EQ(Buttons().m_upgradeButtonText->Text(), Ferrule::Locale::GetText(SID::PARTNER_UP));
-  EXPECT_EQ(Buttons().m_upItemCost->Text(), "<sprite name=BIGNUM_PARTNER_1>5");
+  EXPECT_EQ(Buttons().m_upItemCost->m_costText->Text(), "<sprite name=BIGNUM_PARTNER_1>5");
+}
+
+TEST_F(PartnersScreensTest, PricesShowWhetherThePlayerCanPayAndFollowTheHeldAmount) {
+  Open();
+  const struct {
+    const char* id;
+    std::int32_t level;
+    const char* currency;
+    const engine::Ref<UICheckItemCost> UIPartnerInfoButtons::*label;
+  } cases[] = {{"10", 0, "HARD", &UIPartnerInfoButtons::m_buyItemCost},
+               {"1", 5, "PARTNER_1", &UIPartnerInfoButtons::m_upItemCost}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    SetLevel(c.id, c.level);
+    ShowPartner(c.id);
+    const UICheckItemCost& price = *(Buttons().*c.label);
+    ASSERT_TRUE(price.CurrentCost());
+    const mpz_class cost = price.CurrentBigNumCost();
+    ASSERT_GT(cost, 0);
+    if (const mpz_class held = MainGameMode::GetBigNumAmount(c.currency); held > 0) MainGameMode::Remove(Ferrule::BigNum(c.currency, held));
+    EXPECT_FALSE(price.Affordable());
+    EXPECT_EQ(price.m_background->GetSprite(), price.m_backgroundSprites[1]) << "the not-affordable pill";
+    MainGameMode::Add(Ferrule::BigNum(c.currency, cost), true);
+    EXPECT_TRUE(price.Affordable()) << "redrawn when the held amount changes";
+    EXPECT_EQ(price.m_background->GetSprite(), price.m_backgroundSprites[0]);
+  }
 }
 
 TEST_F(PartnersScreensTest, ClickingBuysUpgradesOrExplainsWhyNot) {

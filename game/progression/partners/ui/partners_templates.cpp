@@ -7,6 +7,8 @@
 #include "game/core/art/art_paths.h"
 #include "game/core/ui/widgets/nested_scroll_forwarder.h"
 #include "game/core/ui/widgets/ui_click_sound.h"
+#include "game/economy/cost/cost_label_parts.h"
+#include "game/economy/cost/ui_check_item_cost.h"
 #include "game/progression/partners/ui/ui_partner_info.h"
 #include "game/progression/partners/ui/ui_partner_info_buttons.h"
 #include "game/progression/partners/ui/ui_partner_info_popup.h"
@@ -258,17 +260,25 @@ void BuildByMfList(SceneObject& a_root) {
   byMf->m_title = title;
 }
 
-engine::Button* MakeActionButton(SceneObject* a_parent, const std::string& a_name, const char* a_sprite, float a_x, float a_width,
-                                 float a_height, engine::Label** o_title, engine::Label** o_price) {
+// An action button: its title over its price. With o_cost the price is the cost label,
+// which shows whether the player can pay; otherwise a plain label (o_price).
+engine::Button* MakeActionButton(SceneObject* a_parent, const std::string& a_name, const char* a_sprite, float a_width,
+                                 float a_height, engine::Label** o_title, engine::Label** o_price, UICheckItemCost** o_cost = nullptr) {
   SceneObject* object = Child(a_parent, a_name);
-  Place(*object, a_x, 0.0f, a_width, a_height);
+  Place(*object, 0.0f, 0.0f, a_width, a_height);
   engine::Button* button = AddButton(*object, UiKit(a_sprite));
   SceneObject* titleObject = Child(object, "Title");
   Stretch(*titleObject, {0.0f, 0.5f}, {1.0f, 1.0f}, 12.0f, 0.0f, 12.0f, 6.0f);
   *o_title = AddLabel(*titleObject, "", 32.0f, Color::White());
   SceneObject* priceObject = Child(object, "Price");
-  Stretch(*priceObject, {0.0f, 0.0f}, {1.0f, 0.5f}, 12.0f, 10.0f, 12.0f, 0.0f);
-  *o_price = AddLabel(*priceObject, "", 30.0f, Color::White());
+  if (o_cost) {
+    Stretch(*priceObject, {0.0f, 0.0f}, {1.0f, 0.5f}, 24.0f, 8.0f, 24.0f, 0.0f);
+    *o_cost = MakeCostLabel(*priceObject, 30.0f);
+    *o_price = (*o_cost)->m_costText.Get();
+  } else {
+    Stretch(*priceObject, {0.0f, 0.0f}, {1.0f, 0.5f}, 12.0f, 10.0f, 12.0f, 0.0f);
+    *o_price = AddLabel(*priceObject, "", 30.0f, Color::White());
+  }
   return button;
 }
 
@@ -279,25 +289,26 @@ UIPartnerInfoButtons* MakeInfoButtons(SceneObject* a_parent, float a_x, float a_
   const float buttonWidth = a_width * 0.62f;
   engine::Label* title = nullptr;
   engine::Label* price = nullptr;
+  UICheckItemCost* cost = nullptr;
 
-  buttons->m_upgradeButton = MakeActionButton(object, "Upgrade", "buttons/button_green", 0.0f, buttonWidth, a_height, &title, &price);
+  buttons->m_upgradeButton = MakeActionButton(object, "Upgrade", "buttons/button_green", buttonWidth, a_height, &title, &price, &cost);
   buttons->m_upgradeButtonText = title;
-  buttons->m_upItemCost = price;
+  buttons->m_upItemCost = cost;
   SceneObject* chanceObject = Child(&buttons->m_upgradeButton->Owner(), "Chance");
   Place(*chanceObject, buttonWidth + 10.0f, 0.0f, a_width - buttonWidth - 10.0f, a_height);
   buttons->m_upChance = AddLabel(*chanceObject, "", 30.0f, kPaper);
 
-  buttons->m_buyButton = MakeActionButton(object, "Buy", "buttons/button_blue", 0.0f, buttonWidth, a_height, &title, &price);
+  buttons->m_buyButton = MakeActionButton(object, "Buy", "buttons/button_blue", buttonWidth, a_height, &title, &price, &cost);
   title->SetText("SID_BUY");
   title->Owner().AddComponent<Ferrule::LocaleText>();
-  buttons->m_buyItemCost = price;
+  buttons->m_buyItemCost = cost;
 
-  buttons->m_inappButton = MakeActionButton(object, "Offer", "buttons/button_orange", 0.0f, buttonWidth, a_height, &title, &price);
+  buttons->m_inappButton = MakeActionButton(object, "Offer", "buttons/button_orange", buttonWidth, a_height, &title, &price);
   title->SetText("SID_PARTNER_OFFER");
   title->Owner().AddComponent<Ferrule::LocaleText>();
   buttons->m_inappCost = price;
 
-  buttons->m_lockedButton = MakeActionButton(object, "Locked", "buttons/button_grey", 0.0f, buttonWidth, a_height, &title, &price);
+  buttons->m_lockedButton = MakeActionButton(object, "Locked", "buttons/button_grey", buttonWidth, a_height, &title, &price);
   title->SetText("SID_PARTNER_LOCKED");
   title->Owner().AddComponent<Ferrule::LocaleText>();
   price->SetText("<sprite name=BIGNUM_STAR_EMPTY>");

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "framework/bignum/big_num_statics.h"
 #include "framework/locale/locale.h"
 #include "game/core/constants/constants.h"
 #include "game/progression/partners/partner_statics.h"
@@ -25,11 +24,12 @@ void SetText(const engine::Ref<engine::Label>& a_label, std::string a_text) {
   if (engine::Label* label = a_label.Get()) label->SetText(std::move(a_text));
 }
 
-}  // namespace
-
-std::string UIPartnerInfoButtons::PriceText(const Ferrule::Item& a_price) {
-  return "<sprite name=" + a_price.TypeIDPair() + ">" + Ferrule::BigNumStatics::ToUIString(mpz_class(a_price.amount));
+// The price in the cost label, its amount as the big cost.
+void ShowPrice(const engine::Ref<UICheckItemCost>& a_label, const Ferrule::Item& a_price) {
+  if (UICheckItemCost* label = a_label.Get()) label->Refresh(a_price, mpz_class(a_price.amount));
 }
+
+}  // namespace
 
 void UIPartnerInfoButtons::Refresh(const PartnerData& a_data, Callback a_callback) {
   m_data = a_data;
@@ -46,7 +46,7 @@ void UIPartnerInfoButtons::Refresh(const PartnerData& a_data, Callback a_callbac
   }
   SetText(m_upChance, fmt::format("{} {}%", Ferrule::Locale::GetText(SID::PARTNER_UP_CHANCE), PartnerStatics::GetUpgradeChance(&a_data)));
   if (owned) {
-    SetText(m_upItemCost, PriceText(PartnerStatics::GetCost(&a_data)));
+    ShowPrice(m_upItemCost, PartnerStatics::GetCost(&a_data));
     return;
   }
   switch (a_data.rarity) {
@@ -56,7 +56,7 @@ void UIPartnerInfoButtons::Refresh(const PartnerData& a_data, Callback a_callbac
       break;
     case 3:
       Show(m_buyButton, true);
-      SetText(m_buyItemCost, PriceText(PartnerStatics::GetCost(&a_data)));
+      ShowPrice(m_buyItemCost, PartnerStatics::GetCost(&a_data));
       break;
     case 2:
       Show(m_lockedButton, true);

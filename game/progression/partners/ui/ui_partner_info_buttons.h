@@ -1,6 +1,7 @@
 #pragma once
 // UIPartnerInfoButtons: the action of the partner detail panel: upgrade (with its price and
-// chance) for an owned partner below level 100, buy for a rarity-3 partner, the offer for a
+// chance) for an owned partner below level 100, buy for a rarity-3 partner (both priced by the
+// cost label, which shows whether the player can pay), the offer for a
 // rarity-4 partner, and a locked button for a rarity-2 partner; no button otherwise.
 //
 // Rules: Refresh shows at most one button and keeps a copy of the record; each button
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "game/core/configs/config_partners.h"
+#include "game/economy/cost/ui_check_item_cost.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/ref.h"
 
@@ -26,10 +28,10 @@ class UIPartnerInfoButtons : public engine::Component {
 
   engine::Ref<engine::Button> m_upgradeButton;
   engine::Ref<engine::Label> m_upgradeButtonText;
-  engine::Ref<engine::Label> m_upItemCost;  // the price of the next upgrade
+  engine::Ref<UICheckItemCost> m_upItemCost;  // the price of the next upgrade
   engine::Ref<engine::Label> m_upChance;
   engine::Ref<engine::Button> m_buyButton;
-  engine::Ref<engine::Label> m_buyItemCost;
+  engine::Ref<UICheckItemCost> m_buyItemCost;
   engine::Ref<engine::Button> m_inappButton;
   engine::Ref<engine::Label> m_inappCost;
   engine::Ref<engine::Button> m_lockedButton;
@@ -37,9 +39,6 @@ class UIPartnerInfoButtons : public engine::Component {
   std::optional<PartnerData> m_data;
 
   void Refresh(const PartnerData& a_data, Callback a_callback);
-
-  // The price text: "<sprite name=TYPE_ID>" and the short amount.
-  static std::string PriceText(const Ferrule::Item& a_price);
 
  protected:
   void OnEnable() override;

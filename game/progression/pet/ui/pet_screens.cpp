@@ -8,6 +8,8 @@
 
 #include "game/core/art/art_paths.h"
 #include "game/core/constants/constants.h"
+#include "game/economy/cost/cost_label_parts.h"
+#include "game/economy/cost/ui_check_item_cost.h"
 #include "game/progression/pet/ui/ui_pet.h"
 #include "game/progression/pet/ui/ui_pet_active_effect.h"
 #include "game/progression/pet/ui/ui_pet_active_effects.h"
@@ -178,7 +180,7 @@ UIPet* BuildPetScreen(engine::SceneObject& a_content) {
   engine::Button* up = Pressable(object, "UpButton", UiKit("buttons/button_green"), 520.0f, 296.0f, 460.0f, 160.0f);
   Text(&up->Owner(), "Label", Constants::SID::UPGRADE, 44.0f, engine::Color::White(), 0.0f, 82.0f, 460.0f, 64.0f,
        engine::HorizontalAlign::Center, true);
-  engine::Label* cost = Text(&up->Owner(), "Cost", "", 44.0f, engine::Color::White(), 0.0f, 20.0f, 460.0f, 64.0f);
+  UICheckItemCost* cost = MakeCostLabel(*Area(&up->Owner(), "Cost", 60.0f, 12.0f, 340.0f, 76.0f), 40.0f);
 
   // The badges of the running effects.
   engine::SceneObject* badges = Area(object, "ActiveEffects", 490.0f, 686.0f, 520.0f, 84.0f);

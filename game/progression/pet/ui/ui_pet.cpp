@@ -3,7 +3,6 @@
 #include <string>
 
 #include "framework/audio/audio.h"
-#include "framework/bignum/big_num_statics.h"
 #include "framework/core/random_source.h"
 #include "framework/extensions/extension_methods.h"
 #include "framework/locale/locale.h"
@@ -14,6 +13,7 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/statics/orvane_statics.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/economy/cost/ui_check_item_cost.h"
 #include "game/progression/partners/ui/ui_partner_modifiers.h"
 #include "game/progression/pet/pet_controller.h"
 #include "platform/engine/log/log.h"
@@ -50,14 +50,6 @@ std::string UIPet::ChanceText(const UpgradeRequirementsData* a_requirement) {
   return Ferrule::Locale::GetText(SID::UPGRADE_CHANCE) + std::to_string(percent) + "%";
 }
 
-std::string UIPet::CostText(const UpgradeRequirementsData* a_requirement) {
-  if (!a_requirement) return {};
-  const Ferrule::Item& cost = a_requirement->cost;
-  const std::string amount = cost.type == Type::BIGNUM ? Ferrule::BigNumStatics::ToUIString(a_requirement->bigNum)
-                                                        : Ferrule::BigNumStatics::ToUIString(cost.amount);
-  return "<sprite name=" + cost.TypeIDPair() + ">" + amount;
-}
-
 void UIPet::OnCreate() {
   if (engine::Button* up = m_upButton.Get()) up->e_onClick.Add(this, &UIPet::OnUpClick);
 }
@@ -78,7 +70,11 @@ void UIPet::Refresh() {
   const OrvaneConfigs* configs = OrvaneConfigs::I();
   m_upData = configs ? configs->upgrades.Get(pet) : std::nullopt;
   const UpgradeRequirementsData* requirement = m_upData ? &*m_upData : nullptr;
-  SetText(m_costButton, CostText(requirement));
+  if (UICheckItemCost* cost = m_costButton.Get(); cost && requirement) {
+    const Ferrule::Item& price = requirement->cost;
+    // Big-number prices are paid in the generated big amount, other items in their amount.
+    cost->Refresh(price, price.type == Type::BIGNUM ? requirement->bigNum : mpz_class(price.amount));
+  }
   if (UIPartnerModifiers* modifiers = m_modifiers.Get()) modifiers->Refresh(pet, true);
   SetText(m_upgradeChance, ChanceText(requirement));
   SetText(m_currentLevel, std::to_string(pet.amount));

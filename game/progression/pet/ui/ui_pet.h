@@ -29,13 +29,14 @@ class RandomSource;
 
 namespace game {
 
+class UICheckItemCost;
 class UIPartnerModifiers;
 
 class UIPet : public engine::Component {
  public:
   engine::Ref<engine::Button> m_upButton;
-  // The price: "<sprite name=BIGNUM_PET_UP>" and its short amount.
-  engine::Ref<engine::Label> m_costButton;
+  // The price of the next level, and whether the player can pay it.
+  engine::Ref<UICheckItemCost> m_costButton;
   // The pet's modifiers with the next level's values.
   engine::Ref<UIPartnerModifiers> m_modifiers;
   engine::Ref<engine::Label> m_upgradeChance;
@@ -52,9 +53,8 @@ class UIPet : public engine::Component {
   bool UpgradeDiceRoll();
   void PlayPunchVFX();
 
-  // The texts of the window for a pet item and its requirement (no requirement: "").
+  // The chance line of a requirement (no requirement: "").
   static std::string ChanceText(const UpgradeRequirementsData* a_requirement);
-  static std::string CostText(const UpgradeRequirementsData* a_requirement);
 
  protected:
   void OnCreate() override;

@@ -12,6 +12,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/ui/shell/ui_main.h"
+#include "game/economy/cost/ui_check_item_cost.h"
 #include "game/progression/partners/ui/ui_partner_modifier.h"
 #include "game/progression/partners/ui/ui_partner_modifiers.h"
 #include "game/progression/pet/ui/pet_screens.h"
@@ -71,7 +72,14 @@ class UIPetTest : public testing::PetIdleTest {
 TEST_F(UIPetTest, TheWindowShowsTheLevelsPriceChanceAndNextModifiers) {
   EXPECT_EQ(m_screen->m_currentLevel->Text(), "0");
   EXPECT_EQ(m_screen->m_nextLevel->Text(), "1");
-  EXPECT_EQ(m_screen->m_costButton->Text(), "<sprite name=BIGNUM_PET_UP>5");
+  EXPECT_EQ(m_screen->m_costButton->m_costText->Text(), "<sprite name=BIGNUM_PET_UP>5");
+  // The price shows whether the food held pays it, and follows the food held.
+  if (const mpz_class food = MainGameMode::GetBigNumAmount(Id::PET_UP); food > 0) MainGameMode::Remove(Ferrule::BigNum(Id::PET_UP, food));
+  EXPECT_FALSE(m_screen->m_costButton->Affordable());
+  EXPECT_EQ(m_screen->m_costButton->m_background->GetSprite(), m_screen->m_costButton->m_backgroundSprites[1]);
+  MainGameMode::Add(Ferrule::BigNum(Id::PET_UP, 5), true);
+  EXPECT_TRUE(m_screen->m_costButton->Affordable());
+  EXPECT_EQ(m_screen->m_costButton->m_background->GetSprite(), m_screen->m_costButton->m_backgroundSprites[0]);
   EXPECT_EQ(m_screen->m_upgradeChance->Text(), "SID_UPGRADE_CHANCE100%");
   ASSERT_EQ(m_screen->m_modifiers->m_entries.size(), 1u);
   const UIPartnerModifier* row = m_screen->m_modifiers->m_entries[0].Get();
@@ -81,7 +89,7 @@ TEST_F(UIPetTest, TheWindowShowsTheLevelsPriceChanceAndNextModifiers) {
   Set(Type::PET, Id::MAIN, 10);  // a level change redraws
   EXPECT_EQ(m_screen->m_currentLevel->Text(), "10");
   EXPECT_EQ(m_screen->m_nextLevel->Text(), "11");
-  EXPECT_EQ(m_screen->m_costButton->Text(), "<sprite name=BIGNUM_PET_UP>145");
+  EXPECT_EQ(m_screen->m_costButton->m_costText->Text(), "<sprite name=BIGNUM_PET_UP>145");
   EXPECT_EQ(m_screen->m_upgradeChance->Text(), "SID_UPGRADE_CHANCE90%");
   EXPECT_EQ(row->m_value->Text(), "+20.0%<color=#4CF055FF> +22.0%</color>");
 }
