@@ -256,27 +256,38 @@ TEST_F(FirstTutorialTest, WaitEndsAtAnEnemyDeathFromTheSecondOnOnceTheNextGunIsA
   }
 }
 
+// A skins panel that offers nothing beyond showing and hiding.
+class BareSkinsPanel : public engine::Component, public IUnitsScreen {
+ public:
+  void Toggle(bool /*a_on*/, EntryClickCallback /*a_callback*/) override {}
+};
+
 struct SkinsFallbackCase {
   const char* name;
-  bool panel;
+  const char* panel;  // "full", "bare" or "none"
   bool freeEntry;
   std::string expected;  // the step under way once the panel opened (or SKINS_CLICK began)
 };
 
 TEST_F(FirstTutorialTest, SkinStepsPassAtOnceWithoutAPanelOrAFreeSkin) {
   RegisterShortHint("9", {Step::SKINS_CLICK, Step::SET_SKIN, Step::CLOSE_CELL_UNIT_INFO, Step::FORGE_CLICK});
+  auto* bare = engine::SceneObject::Create("BareSkins")->AddComponent<BareSkinsPanel>();
   const std::vector<SkinsFallbackCase> cases = {
-      {"panel with a free skin: the player sets one", true, true, Step::SET_SKIN},
-      {"no free skin: set and close pass once the panel opens", true, false, Step::FORGE_CLICK},
-      {"no panel at all", false, false, Step::FORGE_CLICK},
+      {"panel with a free skin: the player sets one", "full", true, Step::SET_SKIN},
+      {"no free skin: set and close pass once the panel opens", "full", false, Step::FORGE_CLICK},
+      {"a panel that tells neither its showing nor its skins", "bare", false, Step::FORGE_CLICK},
+      {"no panel at all", "none", false, Step::FORGE_CLICK},
   };
   for (const SkinsFallbackCase& c : cases) {
     SCOPED_TRACE(c.name);
-    UIMain::I()->mUnits = c.panel ? InterfaceRef<IUnitsScreen>(m_skins.Get()) : InterfaceRef<IUnitsScreen>();
+    const std::string panel = c.panel;
+    UIMain::I()->mUnits = panel == "full"   ? InterfaceRef<IUnitsScreen>(m_skins.Get())
+                          : panel == "bare" ? InterfaceRef<IUnitsScreen>(bare)
+                                            : InterfaceRef<IUnitsScreen>();
     const engine::Ref<engine::SceneObject> button = m_skins->m_freeEntryButton;
     if (!c.freeEntry) m_skins->m_freeEntryButton.Reset();
     StartHint("9");
-    if (c.panel) m_skins->Toggle(true, nullptr);
+    if (panel == "full") m_skins->Toggle(true, nullptr);
     EXPECT_EQ(Current(), c.expected);
     m_skins->m_freeEntryButton = button;
     engine::Destroy(&Hint()->Owner());

@@ -1,7 +1,5 @@
 #include "game/core/tutorial/hints_templates.h"
 
-#include <array>
-
 #include "framework/locale/locale_text.h"
 #include "game/core/art/art_paths.h"
 #include "game/core/tutorial/hints_0.h"
@@ -143,9 +141,12 @@ void BuildFirstHint(engine::SceneObject& a_root) {
 }  // namespace
 
 std::vector<std::string> FirstTutorialSteps() {
-  return {Step::BUY_1,    Step::BUY_2,       Step::MERGE,   Step::MERGE_2,
-          Step::WAIT,     Step::EQUIP_CELL_CLICK, Step::SKINS_CLICK, Step::SET_SKIN,
-          Step::CLOSE_CELL_UNIT_INFO, Step::FORGE_CLICK, Step::FORGE_1, Step::EQUIP_1};
+  // Each step of a pair that one event completes follows its partner directly; the cell
+  // popup is closed after the skin was set in it.
+  return {Step::BUY_1,       Step::BUY_2,    Step::MERGE,
+          Step::MERGE_2,     Step::WAIT,     Step::EQUIP_CELL_CLICK,
+          Step::SKINS_CLICK, Step::SET_SKIN, Step::CLOSE_CELL_UNIT_INFO,
+          Step::FORGE_CLICK, Step::FORGE_1,  Step::EQUIP_1};
 }
 
 std::string FirstTutorialMessageSid(const std::string& a_step) { return "SID_HINT_0_" + a_step; }
