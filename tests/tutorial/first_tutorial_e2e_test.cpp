@@ -1,14 +1,14 @@
 // The first tutorial as a new player meets it: the main scene on its own, headless, at the
 // smallest and the largest supported screen, from a new game to the tutorial's end. The
 // pointer buys a gun, drags it onto the other, waits for the squad's kills, opens a squad
-// cell, closes it and opens the equipment panel through the engine's event system; a
-// screenshot of every step is written for a person to look at. A stored game past the
+// cell and its skins panel, sets a skin, closes the cell, opens the equipment panel, forges
+// on the anvil and equips the piece from the compare popup, all through the engine's event
+// system; a screenshot of every step is written for a person to look at. A stored game past the
 // tutorial shows none of it.
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "framework/ui/ui_popup_message.h"
 #include "framework/ui/ui_popups.h"
 #include "game/core/constants/constants.h"
+#include "game/core/interfaces/battle_interfaces.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/tutorial/hints_0.h"
 #include "game/core/tutorial/ui_hint_pointer.h"
@@ -32,6 +33,13 @@
 #include "game/economy/cells/ui_cell_item.h"
 #include "game/economy/cost/ui_add_cell_item_button.h"
 #include "game/economy/forge/forge_controller.h"
+#include "game/economy/forge/ui/ui_forge.h"
+#include "game/economy/forge/ui/ui_forge_button.h"
+#include "game/economy/forge/ui/ui_forge_equipment_item_info.h"
+#include "game/progression/skins/skins_access.h"
+#include "game/progression/skins/ui_unit_info.h"
+#include "game/progression/skins/ui_units.h"
+#include "game/progression/skins/ui_units_list_entry.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/ui_dispatcher.h"
@@ -143,24 +151,33 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   Click(cellButton->Owner());
   engine::SceneObject& cellPopup = m_ui->m_unitCellInfo.Component()->Owner();
   EXPECT_TRUE(cellPopup.ActiveSelf()) << "the squad cell opened";
-  if (m_ui->mUnits && m_ui->mUnits->ToggleEvent()) {
-    // The skins panel is opened from the cell popup; the tutorial points at a free skin.
-    EXPECT_EQ(Current(), Step::SKINS_CLICK);
-    StepShot("tutorial_05_skins");
-    UIMain::ToggleUnitSkins(true, nullptr);
-    EXPECT_EQ(Current(), Step::SET_SKIN);
-    game::UIHintPointer* click = Hint()->m_ui->m_clickPointer.Get();
-    ASSERT_TRUE(click && click->CurrentAim());
-    StepShot("tutorial_06_set_skin");
-    Click(*click->CurrentAim());
-    EXPECT_EQ(Current(), Step::CLOSE_CELL_UNIT_INFO);
-  } else {
-    // This game has no skins panel yet: the skin steps pass at once.
-    EXPECT_EQ(Current(), Step::FORGE_CLICK);
-  }
-  StepShot("tutorial_07_close_cell");
+  EXPECT_EQ(Current(), Step::SKINS_CLICK);
   auto* popup = m_ui->m_unitCellInfo.As<game::UIUnitCellInfo>();
   ASSERT_TRUE(popup && popup->m_closeButton);
+  auto* unitInfo = dynamic_cast<game::UIUnitInfo*>(popup->m_unitInfo.Get());
+  ASSERT_TRUE(unitInfo && unitInfo->m_skinsButton) << "the cell popup shows its unit with the skins button";
+  StepShot("tutorial_05_skins");
+
+  // The skins panel opens from the cell popup; the tutorial points at a free skin's button.
+  Click(unitInfo->m_skinsButton->Owner());
+  auto* skins = m_ui->mUnits.As<game::UIUnits>();
+  ASSERT_NE(skins, nullptr);
+  EXPECT_TRUE(skins->Owner().ActiveInHierarchy());
+  EXPECT_EQ(Current(), Step::SET_SKIN);
+  game::UIHintPointer* click = Hint()->m_ui->m_clickPointer.Get();
+  ASSERT_TRUE(click && click->CurrentAim());
+  const game::UIUnitsListEntry* free = skins->GetAvailableUnitsForSquad();
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(click->CurrentAim().Get(), &free->m_setButton->Owner());
+  const std::string freeSkin = free->Id();
+  StepShot("tutorial_06_set_skin");
+  Click(*click->CurrentAim());
+  EXPECT_EQ(Current(), Step::CLOSE_CELL_UNIT_INFO);
+  EXPECT_FALSE(skins->Owner().ActiveSelf()) << "setting the skin closed the panel";
+  ASSERT_NE(game::LiveSquad(), nullptr);
+  EXPECT_EQ(game::LiveSquad()->GetActiveUnitId(0), freeSkin) << "the skin went into the opened cell";
+  StepShot("tutorial_07_close_cell");
+
   Click(popup->m_closeButton->Owner());
   EXPECT_FALSE(cellPopup.ActiveSelf());
   EXPECT_EQ(Current(), Step::FORGE_CLICK);
@@ -172,23 +189,25 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::EQUIPMENT)->Owner());
   ASSERT_TRUE(RunUntil([] { return Current() != Step::FORGE_CLICK; }, 2.0)) << "the panel slid in";
   EXPECT_EQ(Current(), Step::FORGE_1);
+  auto* forge = game::ForgeController::Live();
+  ASSERT_TRUE(forge && forge->m_forgeButton);
+  game::UIForge* panel = forge->m_forgeButton->Owner().Parent()->GetComponent<game::UIForge>();
+  ASSERT_TRUE(panel && panel->m_itemInfo && panel->m_itemInfo->m_equipButton);
   StepShot("tutorial_09_forge");
 
-  // The equipment panel's forge and equip buttons belong to the forge screen, which this
-  // game does not show yet; the forge is worked as those buttons would.
-  auto* forge = dynamic_cast<game::ForgeController*>(game::MainGameMode::Live()->FController());
-  ASSERT_NE(forge, nullptr);
-  forge->Forge();
+  // The anvil forges when the hammer lands; the compare popup offers the piece.
+  Click(panel->m_forgeButton->Owner());
+  game::UIForgeEquipmentItemInfo* compare = panel->m_itemInfo.Get();
+  ASSERT_TRUE(RunUntil([&] { return compare->Owner().ActiveInHierarchy(); }, 3.0)) << "the piece was forged";
   EXPECT_EQ(Current(), Step::EQUIP_1);
   StepShot("tutorial_10_equip");
-  std::optional<Ferrule::Item> equipped;
-  std::optional<Ferrule::Item> previous;
-  ASSERT_TRUE(forge->EquipItem(equipped, previous));
+  Click(compare->m_equipButton->Owner());
   Frame();
   EXPECT_FALSE(game::Hints_0::InProgress());
   EXPECT_TRUE(game::MainGameMode::SaveFlag());
   RunFor(0.5);
   EXPECT_EQ(Hint(), nullptr) << "the tutorial is over";
+  ASSERT_TRUE(RunUntil([&] { return !compare->Owner().ActiveInHierarchy(); }, 2.0)) << "the piece was equipped";
   Ferrule::ItemStore stored;
   ASSERT_EQ(Ferrule::Persistence::ReadEncrypted(game::Constants::SaveKey::MAIN_ITEM_STORE, stored),
             Ferrule::StoredRead::Loaded);
