@@ -39,8 +39,10 @@
 #include "game/progression/skins/skins_access.h"
 #include "game/progression/skins/ui_unit_info.h"
 #include "game/progression/skins/ui_units.h"
+#include "game/progression/skins/ui_units_list.h"
 #include "game/progression/skins/ui_units_list_entry.h"
 #include "platform/engine/core/runtime.h"
+#include "platform/engine/ui/scroll_view.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/ui_dispatcher.h"
 #include "platform/engine/ui/ui_rect.h"
@@ -171,6 +173,24 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   EXPECT_EQ(click->CurrentAim().Get(), &free->m_setButton->Owner());
   const std::string freeSkin = free->Id();
   StepShot("tutorial_06_set_skin");
+
+  // Buying is refused while the tutorial holds the list: it scrolls back to the top and says why.
+  game::UIUnitsListEntry* forSale = nullptr;
+  for (game::UIUnitsListEntry* entry : skins->m_skinsList->Entries()) {
+    if (!forSale && entry->m_buyButton->Owner().ActiveInHierarchy()) forSale = entry;
+  }
+  ASSERT_NE(forSale, nullptr);
+  engine::ScrollView* scroll = skins->m_skinsList->m_scrollRect.Get();
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  Frame();
+  ASSERT_LT(scroll->VerticalNormalizedPosition(), 1.0f) << "the list is longer than its view";
+  Click(forSale->m_buyButton->Owner());
+  EXPECT_FALSE(game::MainGameMode::Has(forSale->MyItem));
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
+  ASSERT_FALSE(m_ui->m_popUps->InfoPanels().empty());
+  EXPECT_EQ(m_ui->m_popUps->InfoPanels().back()->Description->Text(),
+            Ferrule::Locale::GetText(game::Constants::SID::COMPLETE_TUTORIAL_FIRST));
+  EXPECT_EQ(Current(), Step::SET_SKIN);
   Click(*click->CurrentAim());
   EXPECT_EQ(Current(), Step::CLOSE_CELL_UNIT_INFO);
   EXPECT_FALSE(skins->Owner().ActiveSelf()) << "setting the skin closed the panel";

@@ -31,9 +31,9 @@ constexpr float kPanelsTop = 1060.0f;
 // popup, over the board's buttons that the popup's shade holds shut anyway.
 constexpr engine::Vec2 kBannerCentre{470.0f, 1160.0f};
 constexpr engine::Vec2 kBannerUnderPopupCentre{540.0f, 420.0f};
-// The skins panel reaches lower than the cell popup: its message sits over the menu bar,
-// clear of the entries' set buttons.
-constexpr engine::Vec2 kBannerUnderSkinsCentre{540.0f, 110.0f};
+// The skins panel and the forge's compare popup cover the middle of the screen: their
+// messages sit over the menu bar, clear of the set buttons and the compared pieces.
+constexpr engine::Vec2 kBannerOverMenuCentre{540.0f, 110.0f};
 constexpr engine::Vec2 kBannerSize{880.0f, 190.0f};
 constexpr float kMessageTextSize = 40.0f;
 constexpr float kMessageTick = 0.03f;  // seconds a character
@@ -72,9 +72,8 @@ void MakeMessage(engine::SceneObject& a_parent, const std::string& a_step) {
   engine::SceneObject* banner = engine::SceneObject::Create(a_step, &a_parent);
   const bool underPopup =
       a_step == Step::SKINS_CLICK || a_step == Step::CLOSE_CELL_UNIT_INFO || a_step == Step::FORGE_CLICK;
-  const engine::Vec2 centre = a_step == Step::SET_SKIN ? kBannerUnderSkinsCentre
-                              : underPopup             ? kBannerUnderPopupCentre
-                                                       : kBannerCentre;
+  const bool overMenu = a_step == Step::SET_SKIN || a_step == Step::EQUIP_1;
+  const engine::Vec2 centre = overMenu ? kBannerOverMenuCentre : underPopup ? kBannerUnderPopupCentre : kBannerCentre;
   Place(*banner, centre, kBannerSize);
   engine::Image* frame = banner->AddComponent<engine::Image>();
   frame->SetSprite(KitSprite("frames/tooltip"));

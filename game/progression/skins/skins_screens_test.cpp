@@ -293,11 +293,6 @@ TEST_F(SkinsScreensTest, TheTutorialDrivesThePanelThroughItsScreenInterface) {
   EXPECT_EQ(m_squad->m_slots[1], "C") << "into the cell the unit view shows";
   EXPECT_EQ(Shows("C"), "mark #2");
   EXPECT_EQ(screen.GetAvailableUnitForSquadButton().Get(), &Entry("D")->m_setButton->Owner());
-
-  screen.SetScrollNormPos(0.0f);
-  EXPECT_FLOAT_EQ(m_panel->m_skinsList->m_scrollRect->VerticalNormalizedPosition(), 0.0f);
-  screen.SetScrollNormPos(1.0f);
-  EXPECT_FLOAT_EQ(m_panel->m_skinsList->m_scrollRect->VerticalNormalizedPosition(), 1.0f);
 }
 
 TEST_F(SkinsScreensTest, WithoutAFreeSkinOrAUnitViewThereIsNothingToPointAtOrSet) {
