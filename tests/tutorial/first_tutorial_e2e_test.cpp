@@ -238,6 +238,11 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   RunFor(0.5);
   Click(cellButton->Owner());
   EXPECT_TRUE(cellPopup.ActiveSelf()) << "the squad cells work as ever";
+  // Nothing went wrong on the way (a missing picture of the overlay, a step's screen not
+  // found) beyond what every main scene logs without an analytics back end.
+  for (const std::string& error : m_log.Errors()) {
+    EXPECT_NE(error.find("Analytics Manager doesn't exist"), std::string::npos) << error;
+  }
 }
 
 TEST_P(FirstTutorialE2ETest, AStoredGamePastTheTutorialShowsNoneOfIt) {
