@@ -124,7 +124,6 @@ void BuildOverlay(engine::SceneObject& a_root) {
   overlay->m_raycastBlockersParent = engine::Ref<engine::SceneObject>(blockers);
 
   for (const std::string& step : FirstTutorialSteps()) {
-    MakeMessage(*blockers, step);
     if (step == Step::FORGE_CLICK) {
       // Only the equipment panel's button stays free.
       MakeCover(*blockers, step, 0.0f, kMenuButtonWidth);
@@ -132,6 +131,8 @@ void BuildOverlay(engine::SceneObject& a_root) {
     } else {
       MakeCover(*blockers, step, 0.0f, kCanvasWidth);
     }
+    // After the covers, so that a message over the menu bar is not shaded by them.
+    MakeMessage(*blockers, step);
   }
   overlay->m_dragAndDropPointer = engine::Ref<UIHintPointer>(MakePointer(a_root, "DragPointer"));
   overlay->m_clickPointer = engine::Ref<UIHintPointer>(MakePointer(a_root, "ClickPointer"));
