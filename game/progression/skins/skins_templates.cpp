@@ -32,22 +32,8 @@ const engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 const engine::Color kGreen{0.30f, 0.66f, 0.28f, 1.0f};
 const engine::Color kGold{0.93f, 0.69f, 0.18f, 1.0f};
 
-engine::UiRect* Place(engine::SceneObject& a_object, float a_x, float a_y, float a_width, float a_height) {
-  engine::UiRect* rect = a_object.GetComponent<engine::UiRect>();
-  if (!rect) rect = a_object.AddComponent<engine::UiRect>();
-  rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-  rect->SetSizeOffset({a_width, a_height});
-  rect->SetAnchoredPosition({a_x + a_width * 0.5f, a_y + a_height * 0.5f});
-  return rect;
-}
-
-void Fill(engine::SceneObject& a_object) {
-  engine::UiRect* rect = a_object.GetComponent<engine::UiRect>();
-  if (!rect) rect = a_object.AddComponent<engine::UiRect>();
-  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->SetSizeOffset({0.0f, 0.0f});
-  rect->SetAnchoredPosition({0.0f, 0.0f});
-}
+using screen_parts::Fill;
+using screen_parts::Place;
 
 engine::Image* Picture(engine::SceneObject& a_parent, const std::string& a_name, engine::Color a_color, float a_x, float a_y,
                        float a_width, float a_height) {

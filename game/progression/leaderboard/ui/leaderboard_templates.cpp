@@ -37,22 +37,8 @@ const std::vector<engine::Color> kBorderColors = {
 const std::vector<engine::Color> kGradientColors = {
     {1.0f, 0.90f, 0.60f, 1.0f}, {0.90f, 0.91f, 0.93f, 1.0f}, {0.95f, 0.80f, 0.65f, 1.0f}, kPaper, {0.80f, 0.93f, 0.76f, 1.0f}};
 
-engine::UiRect* Place(engine::SceneObject& a_object, float a_x, float a_y, float a_width, float a_height) {
-  engine::UiRect* rect = a_object.GetComponent<engine::UiRect>();
-  if (!rect) rect = a_object.AddComponent<engine::UiRect>();
-  rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-  rect->SetSizeOffset({a_width, a_height});
-  rect->SetAnchoredPosition({a_x + a_width * 0.5f, a_y + a_height * 0.5f});
-  return rect;
-}
-
-void Fill(engine::SceneObject& a_object) {
-  engine::UiRect* rect = a_object.GetComponent<engine::UiRect>();
-  if (!rect) rect = a_object.AddComponent<engine::UiRect>();
-  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->SetSizeOffset({0.0f, 0.0f});
-  rect->SetAnchoredPosition({0.0f, 0.0f});
-}
+using screen_parts::Fill;
+using screen_parts::Place;
 
 engine::Image* Picture(engine::SceneObject& a_parent, const std::string& a_name, engine::Color a_color, float a_x, float a_y,
                        float a_width, float a_height) {

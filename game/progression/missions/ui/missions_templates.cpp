@@ -12,6 +12,7 @@
 #include "platform/engine/ui/label.h"
 #include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/selectable.h"
+#include "game/progression/widgets/screen_parts.h"
 #include "platform/engine/ui/ui_rect.h"  // before the scroll view, which uses it
 #include "platform/engine/ui/scroll_view.h"
 
@@ -24,23 +25,8 @@ const engine::Color kPaper{0.96f, 0.93f, 0.85f, 1.0f};
 const engine::Color kInk{0.12f, 0.10f, 0.09f, 1.0f};
 const engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 
-engine::UiRect* Place(engine::SceneObject& a_object, float a_x, float a_y, float a_width, float a_height) {
-  engine::UiRect* rect = a_object.GetComponent<engine::UiRect>();
-  if (!rect) rect = a_object.AddComponent<engine::UiRect>();
-  rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-  rect->SetSizeOffset({a_width, a_height});
-  rect->SetAnchoredPosition({a_x + a_width * 0.5f, a_y + a_height * 0.5f});
-  return rect;
-}
-
-engine::UiRect* Fill(engine::SceneObject& a_object) {
-  engine::UiRect* rect = a_object.GetComponent<engine::UiRect>();
-  if (!rect) rect = a_object.AddComponent<engine::UiRect>();
-  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->SetSizeOffset({0.0f, 0.0f});
-  rect->SetAnchoredPosition({0.0f, 0.0f});
-  return rect;
-}
+using screen_parts::Fill;
+using screen_parts::Place;
 
 engine::Label* Text(engine::SceneObject& a_parent, const std::string& a_name, float a_size, float a_x, float a_y,
                     float a_width, float a_height) {
