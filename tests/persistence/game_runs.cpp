@@ -12,6 +12,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/tutorial/first_tutorial_done.h"
 #include "publisher/analytics/primary_analytics_comp.h"
 #include "platform/engine/log/log.h"
 #include "platform/engine/storage/data_folder.h"
@@ -45,6 +46,9 @@ bool GameRuns::Launch() {
   game::RegisterGameWideEventsTemplate();
   if (!Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB)) return false;
   game::RegisterBattleTemplates();
+  // A returning player's data: a first run starts past the first tutorial, whose stores are
+  // not saved while it runs, and a later run finds what the last one stored.
+  game::StoreFirstTutorialDone();
   return m_runtime->Scenes().Load(app::kLoadingScene) && RunUntil([] { return game::MainGameMode::Initialized(); }, 30.0);
 }
 

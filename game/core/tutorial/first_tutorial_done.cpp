@@ -10,9 +10,10 @@ namespace game {
 
 void StoreFirstTutorialDone() {
   namespace Type = Constants::Item::Type;
+  // A stored game is left as it is: a relaunch must find what the last run saved, and a
+  // damaged record must reach the game's own read, which names it and keeps it aside.
+  if (Ferrule::Persistence::IsStored(Constants::SaveKey::MAIN_ITEM_STORE)) return;
   Ferrule::ItemStore store;
-  // A stored game is left as it is: a relaunch must find what the last run saved.
-  if (Ferrule::Persistence::ReadEncrypted(Constants::SaveKey::MAIN_ITEM_STORE, store) == Ferrule::StoredRead::Loaded) return;
   if (const OrvaneConfigs* configs = OrvaneConfigs::I()) {
     // The same items a new game's store is built from.
     for (const Ferrule::Item& item : configs->general.initialItems) {

@@ -6,7 +6,7 @@
 //
 // Rules: call it with the preferences open, once the configuration root is loaded and before
 // the main scene loads. Without a root only the hint entry is stored; when an item record is
-// already stored nothing changes, so it may be called before every launch.
+// already stored, readable or not, nothing changes, so it may be called before every launch.
 
 namespace game {
 
