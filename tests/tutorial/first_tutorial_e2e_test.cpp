@@ -36,6 +36,7 @@
 #include "game/economy/forge/ui/ui_forge.h"
 #include "game/economy/forge/ui/ui_forge_button.h"
 #include "game/economy/forge/ui/ui_forge_equipment_item_info.h"
+#include "game/economy/offers/ui_offer_popup.h"
 #include "game/progression/skins/skins_access.h"
 #include "game/progression/skins/ui_unit_info.h"
 #include "game/progression/skins/ui_units.h"
@@ -234,6 +235,17 @@ TEST_P(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstGunToTheFirstEquippedPie
   ASSERT_NE(stored.Get(Type::HINT, "0"), nullptr);
   EXPECT_EQ(stored.Get(Type::HINT, "0")->amount, 0) << "its end is saved";
   StepShot("tutorial_11_done");
+  // Past the tutorial the offers are free again, and the coins the squad earned while the
+  // buy button was held may already open the automatic buy's offer: the player closes what
+  // shows, by its close button.
+  ASSERT_TRUE(RunUntil([&] {
+    for (game::UIOfferPopup* offer : engine::FindObjectsOfType<game::UIOfferPopup>()) {
+      if (!offer->Owner().ActiveInHierarchy() || !offer->m_closeButton) continue;
+      Click(offer->m_closeButton->Owner());
+      return false;
+    }
+    return true;
+  }, 5.0)) << "every offer shown closes";
   Click(m_ui->m_menu->GetMenuButtonByType(EMenuPanelTypes::MERGE_OBJECTS)->Owner());
   RunFor(0.5);
   Click(cellButton->Owner());
