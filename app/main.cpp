@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     // The scripted player plays a session past the first tutorial; a stored game stays as it is.
-    if (options.autoplay) game::StoreFirstTutorialDone();
+    game::SetNewGamesPastFirstTutorial(options.autoplay);
     runtime.Scenes().Load(app::kLoadingScene);
     app::LoopParts parts;
     parts.window = options.headless ? nullptr : &window;

@@ -53,10 +53,6 @@ class Persistence {
   template <class T>
   static T GetEncrypted(std::string_view a_key, T a_defaultValue = T{});
 
-  // Whether anything is stored under the record's key, in either form, readable or not;
-  // nothing is read, logged or kept aside.
-  static bool IsStored(std::string_view a_key);
-
   // A stored on/off flag: the record holds 1 or 0. Any other stored value is damage: it is
   // kept aside and logged like an unreadable record, and reads as off.
   static bool GetEncryptedFlag(std::string_view a_key);

@@ -47,10 +47,6 @@ std::string Persistence::CryptoKey() {
   return id + std::string(kCipherKeyPiece);
 }
 
-bool Persistence::IsStored(std::string_view a_key) {
-  return engine::Prefs::HasKey(ScrambledKey(a_key)) || engine::Prefs::HasKey(a_key);
-}
-
 bool Persistence::SaveRecordText(std::string_view a_key, const std::string& a_json) {
   if (a_json.empty()) return false;
   const std::string scrambled = XOREncryption::Encrypt(a_json, CryptoKey());

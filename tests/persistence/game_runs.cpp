@@ -30,6 +30,7 @@ GameRuns::GameRuns() : m_previousDataFolder(engine::DataFolder::Path()) {
 
 GameRuns::~GameRuns() {
   End();
+  game::SetNewGamesPastFirstTutorial(false);
   engine::DataFolder::Set(m_previousDataFolder);
   std::error_code ignored;
   std::filesystem::remove_all(m_dataFolder, ignored);
@@ -46,9 +47,9 @@ bool GameRuns::Launch() {
   game::RegisterGameWideEventsTemplate();
   if (!Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB)) return false;
   game::RegisterBattleTemplates();
-  // A returning player's data: a first run starts past the first tutorial, whose stores are
-  // not saved while it runs, and a later run finds what the last one stored.
-  game::StoreFirstTutorialDone();
+  // As a returning player's data would: a new game starts past the first tutorial, whose
+  // stores are not saved while it runs, and a later run finds what the last one stored.
+  game::SetNewGamesPastFirstTutorial(true);
   return m_runtime->Scenes().Load(app::kLoadingScene) && RunUntil([] { return game::MainGameMode::Initialized(); }, 30.0);
 }
 

@@ -9,6 +9,7 @@
 #include "framework/locale/locale.h"
 #include "game/core/testing/first_tutorial_done.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/tutorial/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/menu/ui_menu_button.h"
 #include "game/core/ui/shell/ui_main.h"
@@ -41,6 +42,7 @@ MainSceneTest::MainSceneTest(ScreenSize a_size)
 
 MainSceneTest::~MainSceneTest() {
   EndRun();
+  game::SetNewGamesPastFirstTutorial(false);
   engine::Screen::SetSize(m_savedWidth, m_savedHeight);
 }
 
@@ -72,7 +74,7 @@ void MainSceneTest::Launch() {
   m_launched = true;
   std::string reason;
   ASSERT_TRUE(PrepareGame(nullptr, reason)) << reason;
-  if (m_options.firstTutorialDone) game::testing::StoreFirstTutorialDone();
+  game::SetNewGamesPastFirstTutorial(m_options.firstTutorialDone);
   if (m_options.beforeScene) m_options.beforeScene();
   if (m_options.throughLoadingScene) {
     ASSERT_TRUE(m_runtime->Scenes().Load(kLoadingScene));

@@ -1,92 +1,66 @@
 #include "game/core/tutorial/first_tutorial_done.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
 #include "framework/items/item_json.h"
 #include "framework/items/item_store.h"
 #include "framework/persistence/persistence.h"
-#include "framework/persistence/xor_encryption.h"
 #include "game/core/constants/constants.h"
 #include "game/core/testing/game_core_fixture.h"
 #include "game/core/tutorial/hints_0.h"
-#include "platform/engine/log/log.h"
-#include "platform/engine/prefs/prefs.h"
+#include "platform/engine/core/scene_object.h"
 
 namespace game {
 namespace {
 
 namespace Type = Constants::Item::Type;
-using ::testing::IsEmpty;
+namespace Id = Constants::Item::Id;
 
 class FirstTutorialDoneTest : public testing::GameCoreTest {
  protected:
-  const std::string m_key{Constants::SaveKey::MAIN_ITEM_STORE};
-  const std::string m_scrambledKey = m_key + "_cr";
+  ~FirstTutorialDoneTest() override { SetNewGamesPastFirstTutorial(false); }
+  // The initial amount of an item, 0 when a new game is not given it.
+  std::int32_t Initial(const char* a_type, const char* a_id) {
+    std::int32_t amount = 0;
+    for (const Ferrule::Item& item : Configs().general.initialItems) {
+      if (item.type == a_type && item.id == a_id) amount += item.amount;
+    }
+    return amount;
+  }
 };
 
-TEST_F(FirstTutorialDoneTest, ANewGameIsStoredWithItsInitialItemsAndTheFirstTutorialDone) {
-  StoreFirstTutorialDone();
-  m_stored.Restart();  // it is committed
-
-  Ferrule::ItemStore stored;
-  ASSERT_EQ(Ferrule::Persistence::ReadEncrypted(m_key, stored), Ferrule::StoredRead::Loaded);
-  const Ferrule::Item* hint = stored.Get(Type::HINT, "0");
-  ASSERT_NE(hint, nullptr) << "the hint entry stays, at 0, as the tutorial's end leaves it";
-  EXPECT_EQ(hint->amount, 0);
-  for (const Ferrule::Item& item : Configs().general.initialItems) {
-    if (item.type == Type::HINT) continue;
-    const bool elsewhere = item.type == Type::BIGNUM || item.type == Type::EQUIPMENT;
-    // Big numbers and the board's equipment have stores of their own, built as in a new game.
-    EXPECT_EQ(stored.Get(item.type, item.id) != nullptr, !elsewhere) << item.type << "/" << item.id;
-    if (!elsewhere) {
-      EXPECT_EQ(stored.GetCopy(item.type, item.id).amount, item.amount) << item.type << "/" << item.id;
-    }
+// The switch changes only the hint item of a new game, and writes nothing ahead of the
+// game's own first save: a run that ends before it leaves no part of a save behind.
+TEST_F(FirstTutorialDoneTest, ANewGameStartsWithTheFirstTutorialOnlyWhenTheSwitchIsOff) {
+  ASSERT_GT(Initial(Type::HINT, "0"), 0) << "a new player's game starts the tutorial";
+  for (const bool past : {false, true}) {
+    SCOPED_TRACE(past ? "past the tutorial" : "a new player");
+    SetNewGamesPastFirstTutorial(past);
+    ASSERT_TRUE(StartPlaying());
+    const Ferrule::Item* hint = MainGameMode::Get(Type::HINT, "0");
+    ASSERT_NE(hint, nullptr) << "the hint entry is there, at 0 past the tutorial, as its end leaves it";
+    EXPECT_EQ(hint->amount, past ? 0 : Initial(Type::HINT, "0"));
+    EXPECT_EQ(Hints_0::InProgress(), !past);
+    EXPECT_EQ(MainGameMode::GetItemAmount(Type::PLAYER, Id::LEVEL), Initial(Type::PLAYER, Id::LEVEL))
+        << "everything else as in a new game";
+    EXPECT_EQ(StoredRecord(Constants::SaveKey::MAIN_ITEM_STORE), "") << "nothing is stored before the game saves";
+    engine::Destroy(&m_mode->Owner());
+    Frame();
+    m_stored.Restart();
   }
-
-  ASSERT_TRUE(StartPlaying());
-  EXPECT_FALSE(Hints_0::InProgress());
-  EXPECT_TRUE(MainGameMode::SaveFlag()) << "the game saves from its first frame";
 }
 
-// A stored record, whatever state it is in, is the player's: it is neither replaced nor read
-// here, so a damaged one is named and kept aside by the game's own read, once.
-TEST_F(FirstTutorialDoneTest, AnythingStoredUnderTheItemRecordIsLeftAsItIs) {
-  Ferrule::ItemStore played;
-  played.Add(Ferrule::Item(Type::HINT, "0", 1), false);
-  played.Add(Ferrule::Item(Type::STAGE, Constants::Item::Id::COMMON, 40), false);
-  ASSERT_TRUE(Ferrule::Persistence::SaveEncrypted(m_key, played));
-  const std::string savedGame = m_stored.DiskString(m_scrambledKey);
-  engine::Prefs::DeleteKey(m_scrambledKey);
-
-  const struct {
-    const char* label;
-    std::string key;
-    std::string text;
-  } cases[] = {
-      {"a saved game still in its tutorial", m_scrambledKey, savedGame},
-      {"damaged text", m_scrambledKey, "%%not base64%%"},
-      {"another install's record", m_scrambledKey, Ferrule::XOREncryption::Encrypt("{\"Data\":[]}", "another install's key")},
-      {"the older plain form", m_key, R"({"Data":[{"type":"HINT","id":"0","amount":1}]})"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    engine::Prefs::SetString(c.key, c.text);
-    ASSERT_TRUE(engine::Prefs::Save());
-    m_stored.Restart();
-    engine::LogCapture log;
-
-    StoreFirstTutorialDone();
-    m_stored.Restart();
-
-    EXPECT_EQ(m_stored.DiskString(c.key), c.text);
-    EXPECT_EQ(engine::Prefs::HasKey(m_scrambledKey), c.key == m_scrambledKey) << "no second record beside it";
-    EXPECT_FALSE(engine::Prefs::HasKey(m_key + "_unreadable"));
-    EXPECT_THAT(log.Entries(), IsEmpty());
-    engine::Prefs::DeleteKey(c.key);
-    ASSERT_TRUE(engine::Prefs::Save());
-  }
+TEST_F(FirstTutorialDoneTest, AStoredGameStillInTheTutorialIsLoadedAsItIs) {
+  Ferrule::ItemStore stored;
+  stored.Add(Ferrule::Item(Type::HINT, "0", 1), false);
+  stored.Add(Ferrule::Item(Type::STAGE, Id::COMMON, 40), false);
+  ASSERT_TRUE(Ferrule::Persistence::SaveEncrypted(Constants::SaveKey::MAIN_ITEM_STORE, stored));
+  SetNewGamesPastFirstTutorial(true);
+  ASSERT_TRUE(StartPlaying());
+  EXPECT_TRUE(Hints_0::InProgress());
+  EXPECT_EQ(MainGameMode::GetItemAmount(Type::STAGE, Id::COMMON), 40);
 }
 
 }  // namespace
