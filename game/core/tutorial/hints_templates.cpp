@@ -19,12 +19,11 @@ namespace {
 
 using Step = Hints_0::Step;
 
-// The main screen on the 1080x1920 reference canvas, from the bottom: the menu bar, the
-// menu's panels, the battle, the upper panel.
+// The main screen on the 1080x1920 reference canvas, from the bottom: the menu bar and its
+// six buttons.
 constexpr float kCanvasWidth = 1080.0f;
 constexpr float kMenuBarHeight = 172.0f;
 constexpr float kMenuButtonWidth = kCanvasWidth / 6.0f;
-constexpr float kPanelsTop = 1060.0f;
 
 // The message sits on the lower edge of the battle, clear of the board and of the battle's
 // own button column on the right; while the squad cell's popup is open it moves below the
