@@ -18,6 +18,7 @@
 #include "app/scenes/scenes.h"
 #include "app/services_setup.h"
 #include "framework/locale/locale.h"
+#include "game/core/tutorial/first_tutorial_done.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/host/frame_renderer.h"
 #include "platform/engine/host/window.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
       window.Close();
       return 1;
     }
+    // The scripted player plays a session past the first tutorial; a stored game stays as it is.
+    game::SetNewGamesPastFirstTutorial(options.autoplay);
     runtime.Scenes().Load(app::kLoadingScene);
     app::LoopParts parts;
     parts.window = options.headless ? nullptr : &window;

@@ -14,6 +14,7 @@
 #include "app/scenes/squad_wiring.h"
 #include "app/scenes/skins_wiring.h"
 #include "app/scenes/transition_screen.h"
+#include "app/scenes/tutorial_wiring.h"
 #include "app/scenes/upgrades_wiring.h"
 #include "app/scenes/visual_style.h"
 #include "framework/audio/audio.h"
@@ -111,6 +112,7 @@ void BuildMainScene() {
   engine::SceneObject::Create("Analytics")->AddComponent<game::AnalyticsController>();
   engine::SceneObject::Create("RateUs")->AddComponent<game::OrvaneRateUsController>();
   publisher::CreateAuthServiceObject();
+  WireTutorial();
 
   MakeTransitionScreen(true);
 }

@@ -52,12 +52,16 @@ void WireLeaderboardAndSkins(game::UIMain& a_ui) {
 
   // The squad cell popup shows the cell's unit with the button that opens the skins panel,
   // which therefore comes after the popup, above it.
+  game::UIUnitInfo* unitInfo = nullptr;
   if (auto* cellInfo = a_ui.m_unitCellInfo.As<game::UIUnitCellInfo>()) {
     if (engine::SceneObject* strip = cellInfo->Owner().FindChild("Window/UnitInfo")) {
-      cellInfo->m_unitInfo = game::BuildUnitInfo(*strip);
+      unitInfo = game::BuildUnitInfo(*strip);
+      cellInfo->m_unitInfo = unitInfo;
     }
   }
   game::UIUnits* units = game::BuildUnitsPanel(*safeArea);
+  // The first tutorial sets its skin through the panel, as the unit view would.
+  if (unitInfo) units->m_unitInfo = unitInfo;
   PutBeforeToasts(units->Owner(), *safeArea);
   a_ui.mUnits = game::InterfaceRef<game::IUnitsScreen>(units);
 }

@@ -135,6 +135,22 @@ def arrow(up, color=None):
     return picture(96, 96, [S.polygon(points, color, stroke=P.INK, width=6)])
 
 
+def hand():
+    """The tutorial's pointing hand: the fingertip sits at the top-left corner of the
+    picture, a press ring around it, so that the hand can be put on the point it shows."""
+    skin = P.SKIN[0]
+    return picture(160, 200, [
+        S.circle(30, 30, 24, None, stroke=P.WHITE, width=6, opacity=0.85),
+        S.rect(18, 18, 30, 92, skin, 15, stroke=P.INK, width=6),
+        S.rect(44, 70, 28, 52, skin, 14, stroke=P.INK, width=6),
+        S.rect(68, 80, 28, 50, skin, 14, stroke=P.INK, width=6),
+        S.rect(92, 92, 26, 44, skin, 13, stroke=P.INK, width=6),
+        S.path("M 18 104 L 18 150 Q 20 190 64 192 L 98 192 Q 128 188 124 150 L 120 120 L 18 104 Z", skin,
+               stroke=P.INK, width=6),
+        S.rect(36, 176, 78, 18, P.BLUE, 6, stroke=P.INK, width=6),
+    ])
+
+
 def timer():
     return picture(96, 96, [S.rect(38, 4, 20, 12, P.STEEL, 3, stroke=P.INK, width=5),
                             S.circle(48, 54, 38, P.WHITE, stroke=P.INK, width=7),
@@ -279,6 +295,7 @@ def build(out):
     # White, for screens that tint it and turn it to point up or down.
     out.picture(f"{KIT}/marks/arrow_white", arrow(True, P.WHITE))
     out.picture(f"{KIT}/marks/timer", timer())
+    out.picture(f"{KIT}/marks/hand", hand())
     out.picture(f"{KIT}/marks/star", picture(96, 96, [S.group(G.star(True), transform="scale(1.5)")]))
     out.picture(f"{KIT}/marks/star_empty", picture(96, 96, [S.group(G.star(False), transform="scale(1.5)")]))
     out.picture(f"{KIT}/forge/glow", glow())

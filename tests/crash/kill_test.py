@@ -8,7 +8,9 @@ A check after a kill passes when:
   by its own reader, with the records agreeing with one another (see tools/save_check);
 - once a save existed, the next one is never a new game: the same install identifier, the
   stores present, and the stage reached never lower than at the check before;
-- the killed run's own start logged nothing about a record or file it could not read.
+- the killed run's own start logged nothing about a record or file it could not read;
+- and every chain saw a save, past the first tutorial (which holds the game's saving), as
+  the scripted player plays: a game that never saves has nothing to lose.
 
 Several chains of kills run side by side, each over its own data folder."""
 
@@ -91,6 +93,9 @@ class Chain:
             return
         where = f"chain {self.index}, kill {self.kills}"
         stored = report["records"].get("MAIN_ITEM_STORE") == "loaded"
+        if stored and report["figures"].get("firstTutorial", 0) > 0:
+            # The scripted player plays past it; a game held in it saves almost nothing.
+            self.failures.append(f"{where}: the game is in the first tutorial")
         if self.last is None:
             # Before the first save there is nothing to lose; only damage counts.
             if report["problems"] and stored:
@@ -113,6 +118,9 @@ class Chain:
         while self.kills < kills and len(self.failures) < 5:
             self.run_once()
             self.check()
+        # A game that never saves leaves nothing to damage.
+        if self.last is None and not self.failures:
+            self.failures.append(f"chain {self.index}: no run saved the game in {self.kills} kills, so nothing was tested")
 
 
 def main():

@@ -16,7 +16,6 @@
 #include "game/battle/units/unit_player.h"
 #include "game/core/interfaces/progression_interfaces.h"
 #include "game/core/mode/main_game_mode.h"
-#include "game/core/testing/first_tutorial_done.h"
 #include "game/economy/cells/cells_controller.h"
 #include "platform/engine/random/global_random.h"
 #include "platform/engine/render/camera.h"
@@ -31,7 +30,7 @@ constexpr double kSessionSeconds = 15.0 * 60.0;
 class MainRoadTest : public app::testing::ProgramStartTest {
  protected:
   // A session of a player past the first tutorial, as the program's --autoplay plays it.
-  MainRoadTest() { Options().beforeScene = [] { game::testing::StoreFirstTutorialDone(); }; }
+  MainRoadTest() { Options().firstTutorialDone = true; }
   void Launch() {
     engine::GlobalRandom::Seed(20260);
     m_player.reset();

@@ -12,6 +12,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/tutorial/first_tutorial_done.h"
 #include "publisher/analytics/primary_analytics_comp.h"
 #include "platform/engine/log/log.h"
 #include "platform/engine/storage/data_folder.h"
@@ -29,6 +30,7 @@ GameRuns::GameRuns() : m_previousDataFolder(engine::DataFolder::Path()) {
 
 GameRuns::~GameRuns() {
   End();
+  game::SetNewGamesPastFirstTutorial(false);
   engine::DataFolder::Set(m_previousDataFolder);
   std::error_code ignored;
   std::filesystem::remove_all(m_dataFolder, ignored);
@@ -45,6 +47,9 @@ bool GameRuns::Launch() {
   game::RegisterGameWideEventsTemplate();
   if (!Ferrule::Configs::LoadNow(game::Constants::Path::CONFIGS_PREFAB)) return false;
   game::RegisterBattleTemplates();
+  // As a returning player's data would: a new game starts past the first tutorial, whose
+  // stores are not saved while it runs, and a later run finds what the last one stored.
+  game::SetNewGamesPastFirstTutorial(true);
   return m_runtime->Scenes().Load(app::kLoadingScene) && RunUntil([] { return game::MainGameMode::Initialized(); }, 30.0);
 }
 

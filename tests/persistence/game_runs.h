@@ -1,7 +1,8 @@
 #pragma once
 // GameRuns: the game as the program runs it, headless, over preferences that outlive each run
 // as the player's file would, with a wall clock the test sets. Launch starts the program (the
-// configuration root, then the loading scene) and plays until the main scene is playing.
+// configuration root, then the loading scene) and plays until the main scene is playing; a
+// game with nothing stored starts past the first tutorial, as a returning player's does.
 
 #include <filesystem>
 #include <functional>

@@ -235,7 +235,8 @@ TEST_P(StoredDamageTest, TheRecordIsNamedKeptAsideAndTheGamePlaysOnFromTheRest) 
   engine::LogCapture log;
   ASSERT_TRUE(runs.Launch()) << "the game starts";
   runs.RunFor(5.0);
-  // The purchase records are read when the shop sells, not at start: read them as it does.
+  // The purchase records are read when shop entries are built, which a start need not do:
+  // read them as the entries do.
   game::GameInstance::HasAnyPurchases();
   game::GameInstance::CurrentInAppPartnerPurchaseProgress();
 

@@ -7,7 +7,9 @@
 #include "app/scenes/game_setup.h"
 #include "app/scenes/scenes.h"
 #include "framework/locale/locale.h"
+#include "game/core/testing/first_tutorial_done.h"
 #include "game/core/mode/main_game_mode.h"
+#include "game/core/tutorial/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"
 #include "game/core/ui/menu/ui_menu_button.h"
 #include "game/core/ui/shell/ui_main.h"
@@ -40,6 +42,7 @@ MainSceneTest::MainSceneTest(ScreenSize a_size)
 
 MainSceneTest::~MainSceneTest() {
   EndRun();
+  game::SetNewGamesPastFirstTutorial(false);
   engine::Screen::SetSize(m_savedWidth, m_savedHeight);
 }
 
@@ -71,6 +74,7 @@ void MainSceneTest::Launch() {
   m_launched = true;
   std::string reason;
   ASSERT_TRUE(PrepareGame(nullptr, reason)) << reason;
+  game::SetNewGamesPastFirstTutorial(m_options.firstTutorialDone);
   if (m_options.beforeScene) m_options.beforeScene();
   if (m_options.throughLoadingScene) {
     ASSERT_TRUE(m_runtime->Scenes().Load(kLoadingScene));
@@ -84,6 +88,7 @@ void MainSceneTest::Launch() {
   kept->AddComponent<Ferrule::Locale>()->Init([&localeReady](bool) { localeReady = true; });
   ASSERT_TRUE(RunUntil([&localeReady] { return localeReady; }, 2.0));
   ASSERT_TRUE(m_runtime->Scenes().Load(kMainScene));
+  if (m_options.firstTutorialDone) game::testing::QuietOfferPopups();
 }
 
 void MainSceneTest::StartMainScene() {
@@ -104,7 +109,10 @@ void MainSceneTest::Quit() {
 bool MainSceneTest::RunUntilPlaying() {
   // The loading scene waits for the stand-in services before it moves on.
   const double limit = m_options.throughLoadingScene ? 30.0 : 10.0;
-  return RunUntil([] { return game::MainGameMode::Initialized(); }, limit);
+  if (!RunUntil([] { return game::MainGameMode::Initialized(); }, limit)) return false;
+  // Through the loading scene the main scene comes on its own: its offers are shut here.
+  if (m_options.firstTutorialDone) game::testing::QuietOfferPopups();
+  return true;
 }
 
 void MainSceneTest::Frame() {

@@ -55,6 +55,10 @@ struct MainSceneOptions {
   std::function<void()> beforeScene;
   // As soon as the main game mode has begun play, before the transition has faded out.
   std::function<void()> whenPlaying;
+  // A new game already past the first tutorial, with the offer popups shut as they are while
+  // it runs: what every suite that tests another screen wants. The tutorial's own suite
+  // turns it off to meet the tutorial as a new player does.
+  bool firstTutorialDone = true;
 };
 
 class MainSceneTest : public ::testing::Test {

@@ -85,6 +85,9 @@ SaveReport CheckSave(const std::filesystem::path& a_dataFolder) {
   if (Read(report, Key::MAIN_ITEM_STORE, items)) {
     const Ferrule::Item* stage = items.Get(Type::STAGE, Id::COMMON);
     report.figures["stage"] = stage ? stage->amount : 0;
+    // Above 0 while the first tutorial runs, which holds the game's saving.
+    const Ferrule::Item* tutorial = items.Get(Type::HINT, "0");
+    report.figures["firstTutorial"] = tutorial ? tutorial->amount : 0;
   } else {
     report.problems.push_back("no item store: the next start would be a new game");
   }

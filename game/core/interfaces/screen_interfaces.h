@@ -15,6 +15,11 @@
 #include "framework/items/item.h"
 #include "game/core/interfaces/interface_ref.h"
 #include "platform/engine/core/ref.h"
+#include "platform/engine/events/event.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace game {
 
@@ -36,6 +41,9 @@ class IItemPopup {
  public:
   virtual ~IItemPopup() = default;
   virtual void Toggle(bool a_on, const Ferrule::Item* a_item) = 0;
+  // The event it raises with a_on after every show or hide (the cell popup has one, which
+  // the first tutorial follows); null for a popup that raises none.
+  virtual engine::Event<bool>* ToggleEvent() { return nullptr; }
 };
 
 // The popup of one special boost.
@@ -97,8 +105,33 @@ class IUnitsScreen {
  public:
   using EntryClickCallback = std::function<void(EUnitsEntryAction, const Ferrule::Item&)>;
   virtual ~IUnitsScreen() = default;
-  // Keeps the callback for entry clicks and shows or hides the panel.
+  // Keeps the callback for entry clicks and shows or hides the panel; then raises the event
+  // of ToggleEvent with a_on.
   virtual void Toggle(bool a_on, EntryClickCallback a_entryClickCallback) = 0;
+
+  // What the first tutorial asks of the panel. The defaults are those of a panel without a
+  // list: nothing raised, nothing kept, no entry found.
+  // The event raised with a_on after every Toggle; null when the panel raises none.
+  virtual engine::Event<bool>* ToggleEvent() { return nullptr; }
+  // Keeps the callback for entry clicks and rebuilds the list from the configured skins.
+  virtual void SetEntryClickCallback(EntryClickCallback /*a_entryClickCallback*/) {}
+  // The set button of the first entry (in list order) whose skin is owned and not in the
+  // active squad; empty when there is none.
+  virtual engine::Ref<engine::SceneObject> GetAvailableUnitForSquadButton() const { return {}; }
+  // The list's vertical scroll position (1 is the top).
+  virtual void SetScrollNormPos(float /*a_verticalNormPos*/) {}
+  // The unit info panel's own handling of an entry click: SET puts the skin of a_item into
+  // the squad at the cell the panel shows (which raises the squad's new-unit event).
+  virtual void OnUnitSkinEntryClick(EUnitsEntryAction /*a_type*/, const Ferrule::Item& /*a_item*/) {}
+};
+
+// The button of a squad cell that opens the cell popup; the first tutorial switches the
+// buttons off until it teaches them.
+class IEquipCellButton {
+ public:
+  virtual ~IEquipCellButton() = default;
+  // Enables or disables its button component.
+  virtual void SetButtonEnabled(bool a_on) = 0;
 };
 
 }  // namespace game

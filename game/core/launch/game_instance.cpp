@@ -25,11 +25,17 @@ void GameInstance::SetHapticEnabled(bool a_on) {
 }
 
 bool GameInstance::HasAnyPurchases() {
-  return Ferrule::Persistence::GetEncryptedFlag(Constants::SaveKey::PURCHASE_FLAG);
+  if (!Exist()) return Ferrule::Persistence::GetEncryptedFlag(Constants::SaveKey::PURCHASE_FLAG);
+  GameInstance* instance = I();
+  if (!instance->m_hasAnyPurchases) {
+    instance->m_hasAnyPurchases = Ferrule::Persistence::GetEncryptedFlag(Constants::SaveKey::PURCHASE_FLAG);
+  }
+  return *instance->m_hasAnyPurchases;
 }
 
 void GameInstance::SetHasAnyPurchases(bool a_on) {
   Ferrule::Persistence::SaveEncryptedFlag(Constants::SaveKey::PURCHASE_FLAG, a_on);
+  if (Exist()) I()->m_hasAnyPurchases = a_on;
 }
 
 std::string GameInstance::CurrentInAppPartnerPurchaseProgress() {

@@ -8,6 +8,7 @@
 // Rules callers rely on: every static operation works whether or not an instance exists.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,9 @@ class GameInstance : public Ferrule::AManager<GameInstance> {
   static bool HapticEnabled() { return m_hapticEnabled; }
   static void SetHapticEnabled(bool a_on);
 
-  // Whether any paid offer was ever taken (stored, enciphered, under "PURCHASE_FLAG").
+  // Whether any paid offer was ever taken (stored, enciphered, under "PURCHASE_FLAG"). A live
+  // instance reads the record once and keeps the answer, so a damaged record is reported
+  // once in a run, not by every shop entry that asks.
   static bool HasAnyPurchases();
   static void SetHasAnyPurchases(bool a_on);
   // The id of the partner whose offer the player took last (stored under
@@ -50,6 +53,7 @@ class GameInstance : public Ferrule::AManager<GameInstance> {
 
  private:
   inline static bool m_hapticEnabled = true;
+  std::optional<bool> m_hasAnyPurchases;
 };
 
 }  // namespace game

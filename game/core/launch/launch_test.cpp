@@ -14,6 +14,7 @@
 #include "game/core/testing/game_core_fixture.h"
 #include "platform/engine/desktop/app_identity.h"
 #include "platform/engine/desktop/display.h"
+#include "platform/engine/log/log.h"
 #include "platform/engine/prefs/prefs.h"
 #include "platform/engine/time/time.h"
 #include "platform/engine/ui/label.h"
@@ -90,6 +91,27 @@ TEST_F(LaunchTest, TheOfferValuesAreStoredEnciphered) {
   EXPECT_EQ(GameInstance::CurrentInAppPartnerPurchaseProgress(), "12");
   EXPECT_NE(StoredRecord(SaveKey::PURCHASE_FLAG), "");
   EXPECT_EQ(m_stored.DiskString(SaveKey::CURRENT_PARTNER_PURCHASE_PROGRESS), "") << "no plain copy";
+}
+
+// Every shop entry asks whether anything was ever bought; a damaged record must be named
+// once in a run, not once per entry, and a purchase must count at once.
+TEST_F(LaunchTest, ARunReadsThePurchaseFlagOnceAndKeepsItUpToDate) {
+  engine::Prefs::SetString(std::string(SaveKey::PURCHASE_FLAG) + "_cr", "%%damaged%%");
+  ASSERT_TRUE(engine::Prefs::Save());
+  engine::LogCapture log;
+  StartGameInstance();
+  for (int asked = 0; asked < 3; ++asked) EXPECT_FALSE(GameInstance::HasAnyPurchases());
+  ASSERT_EQ(log.Errors().size(), 1u) << "one error names the damaged record";
+  EXPECT_NE(log.Errors()[0].find(SaveKey::PURCHASE_FLAG), std::string::npos);
+
+  GameInstance::SetHasAnyPurchases(true);
+  EXPECT_TRUE(GameInstance::HasAnyPurchases());
+  GameInstance::DestroyInstance(true);
+  m_stored.Restart();
+  StartGameInstance();
+  EXPECT_TRUE(GameInstance::HasAnyPurchases()) << "the next run reads what was stored";
+  GameInstance::DestroyInstance(true);
+  EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(LaunchTest, WhenNoAdCanBeShownThePlayerIsToldAndTheCallbackNeverComes) {

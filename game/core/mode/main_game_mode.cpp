@@ -16,6 +16,7 @@
 #include "game/core/constants/constants.h"
 #include "game/core/hub/game_wide_events.h"
 #include "game/core/launch/locale_initializer.h"
+#include "game/core/tutorial/first_tutorial_done.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene.h"
 #include "platform/engine/log/log.h"
@@ -25,6 +26,9 @@ namespace {
 
 namespace Type = Constants::Item::Type;
 namespace Id = Constants::Item::Id;
+
+// The id of the first tutorial's hint item.
+constexpr char kFirstTutorialHint[] = "0";
 
 // Finds one controller and logs the fixed sentence when it is missing.
 template <class I>
@@ -173,12 +177,15 @@ std::unique_ptr<Ferrule::ItemStore> MainGameMode::LoadItemStore() {
     return store;
   }
   // A new game. The store is first written at the next save. Equipment goes to the board.
+  const bool pastTutorial = NewGamesPastFirstTutorial();
   if (const OrvaneConfigs* configs = OrvaneConfigs::I()) {
     for (const Ferrule::Item& item : configs->general.initialItems) {
       if (item.type == Type::BIGNUM || item.type == Type::EQUIPMENT) continue;
+      if (pastTutorial && item.type == Type::HINT && item.id == kFirstTutorialHint) continue;
       store->Add(item, false);
     }
   }
+  if (pastTutorial) store->Add(Ferrule::Item(Type::HINT, kFirstTutorialHint, 0), false);
   return store;
 }
 

@@ -15,6 +15,7 @@
 
 #include "framework/items/item.h"
 #include "framework/ui/ui_button_click.h"
+#include "game/core/interfaces/screen_interfaces.h"
 #include "game/economy/board/ui_drop_target.h"
 #include "platform/engine/core/ref.h"
 
@@ -28,10 +29,13 @@ namespace game {
 class Gun;
 class Unit_Player;
 
-class UIEquipCellButton : public Ferrule::UIButtonClick {
+class UIEquipCellButton : public Ferrule::UIButtonClick, public IEquipCellButton {
  public:
   std::int32_t m_index = -1;
   void BeginPlay(std::int32_t a_index) { m_index = a_index; }
+  void SetButtonEnabled(bool a_on) override {
+    if (engine::Button* button = MyButton.Get()) button->SetEnabled(a_on);
+  }
 
  protected:
   // Opens the cell-upgrade popup with the cell's upgrade item (a new one at level 0 when

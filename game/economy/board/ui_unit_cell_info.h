@@ -45,6 +45,7 @@ class UIUnitCellInfo : public engine::Component, public IItemPopup {
   engine::Ref<engine::Button> m_rightArrow;
 
   void Toggle(bool a_on, const Ferrule::Item* a_item) override;
+  engine::Event<bool>* ToggleEvent() override { return &e_onUnitCellInfoToggle; }
   void Refresh(const Ferrule::Item& a_item);
   std::int32_t CurrentCellIndex() const { return m_currentCellIndex; }
   void OnLeftClick();

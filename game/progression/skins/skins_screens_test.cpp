@@ -262,6 +262,51 @@ TEST_F(SkinsScreensTest, AvailableSkinIsTheFirstOwnedOneOutsideTheSquad) {
   EXPECT_EQ(m_panel->GetAvailableUnitsForSquad()->Id(), "B");  // B left cell 0
 }
 
+// The first tutorial sees the panel only through the screen interface: it must hear every
+// opening and closing, take over the entry clicks, find the free skin's set button and set
+// the skin as the squad cell's unit view would.
+TEST_F(SkinsScreensTest, TheTutorialDrivesThePanelThroughItsScreenInterface) {
+  Start();
+  IUnitsScreen& screen = *m_panel.Get();
+  std::vector<bool> toggles;
+  ASSERT_NE(screen.ToggleEvent(), nullptr);
+  screen.ToggleEvent()->Add(this, 1, [&](bool a_on) { toggles.push_back(a_on); });
+  OpenFromInfo(1);
+  UIMain::ToggleUnitSkins(false, nullptr);
+  UIMain::ToggleUnitSkins(true, nullptr);
+  EXPECT_EQ(toggles, (std::vector<bool>{true, false, true}));
+  screen.ToggleEvent()->Remove(this, 1);
+
+  std::vector<std::string> clicks;
+  screen.SetEntryClickCallback([&](EUnitsEntryAction a_type, const Item& a_item) {
+    clicks.push_back(std::to_string(static_cast<int>(a_type)) + a_item.id);
+  });
+  const engine::Ref<engine::SceneObject> button = screen.GetAvailableUnitForSquadButton();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button.Get(), &Entry("C")->m_setButton->Owner());
+  Entry("C")->m_setButton->Click();
+  Entry("E")->m_buyButton->Click();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"0C", "1E"})) << "clicks go to the new callback only";
+  EXPECT_EQ(m_squad->m_slots[1], "X");
+
+  screen.OnUnitSkinEntryClick(EUnitsEntryAction::SET, Unit("C"));
+  EXPECT_EQ(m_squad->m_slots[1], "C") << "into the cell the unit view shows";
+  EXPECT_EQ(Shows("C"), "mark #2");
+  EXPECT_EQ(screen.GetAvailableUnitForSquadButton().Get(), &Entry("D")->m_setButton->Owner());
+}
+
+TEST_F(SkinsScreensTest, WithoutAFreeSkinOrAUnitViewThereIsNothingToPointAtOrSet) {
+  Start();
+  OpenFromInfo(0);
+  for (const char* id : {"C", "D"}) MainGameMode::Remove(Unit(id));
+  EXPECT_FALSE(m_panel->GetAvailableUnitForSquadButton()) << "every owned skin is in the squad";
+
+  engine::Destroy(&m_info->Owner(), true);
+  MainGameMode::Add(Unit("D"));
+  m_panel->OnUnitSkinEntryClick(EUnitsEntryAction::SET, Unit("D"));
+  EXPECT_EQ(m_squad->m_slots, (std::vector<std::string>{"B", "X", "A"}));
+}
+
 TEST_F(SkinsScreensTest, CloseButtonHidesThePanel) {
   Start();
   OpenFromInfo(0);

@@ -7,9 +7,12 @@
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/ui/shell/ui_main.h"
 #include "game/progression/skins/skins_access.h"
+#include "game/progression/skins/ui_unit_info.h"
 #include "game/progression/skins/ui_units_list.h"
 #include "game/progression/skins/ui_units_list_entry.h"
+#include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/engine/core/transform.h"
 #include "platform/engine/ui/selectable.h"
 
 namespace game {
@@ -38,6 +41,17 @@ UIUnitsListEntry* UIUnits::GetAvailableUnitsForSquad() const {
     if (!inSquad && MainGameMode::Has(entry->MyItem)) return entry;
   }
   return nullptr;
+}
+
+engine::Ref<engine::SceneObject> UIUnits::GetAvailableUnitForSquadButton() const {
+  const UIUnitsListEntry* entry = GetAvailableUnitsForSquad();
+  engine::Transform* button = entry ? entry->GetButtonTransform() : nullptr;
+  return button ? engine::Ref<engine::SceneObject>(&button->Owner()) : engine::Ref<engine::SceneObject>();
+}
+
+void UIUnits::OnUnitSkinEntryClick(EUnitsEntryAction a_type, const Ferrule::Item& a_item) {
+  if (!m_unitInfo) m_unitInfo = engine::FindObjectOfType<UIUnitInfo>(true);
+  if (UIUnitInfo* info = m_unitInfo.Get()) info->OnUnitSkinEntryClick(a_type, a_item);
 }
 
 void UIUnits::OnEnable() {
