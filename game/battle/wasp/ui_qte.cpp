@@ -41,8 +41,7 @@ void UIQTE::TickRoutine() {
   if (m_waspSpawnDelayInSeconds > m_elapsedTimeSinceLastWaspSpawn || !CapAllows()) return;
   m_elapsedTimeSinceLastWaspSpawn = 0.0f;
   if (AnyHintInProgress()) {
-    // Waiting for the tutorial is the normal course of a new game, not a fault: a note, not an error.
-    engine::Log::Message("There is hint is in progress... Skip spawning for now...");
+    engine::Log::Error("There is hint is in progress... Skip spawning for now...");
     return;
   }
   if (UIQTEWasp* wasp = m_wasp.Get()) wasp->BeginPlay();
