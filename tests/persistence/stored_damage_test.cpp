@@ -12,14 +12,21 @@
 #include <variant>
 #include <vector>
 
+#include "framework/items/item_json.h"
+#include "framework/items/items_list.h"
 #include "framework/persistence/cipher_key_settings.h"
+#include "framework/persistence/persistence.h"
 #include "framework/persistence/xor_encryption.h"
 #include "game/core/constants/constants.h"
 #include "framework/missions/missions_controller.h"
 #include "game/battle/squad/squad_data.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/launch/game_instance.h"
+#include "game/core/offers/offer_completion.h"
 #include "game/economy/forge/forge_controller.h"
+#include "game/economy/offers/ui/offer_templates.h"
+#include "game/progression/rewards/local_dates.h"
+#include "game/progression/upgrades/ui_reset_upgrades.h"
 #include "game/progression/rewards/daily_reward_controller.h"
 #include "platform/engine/log/log.h"
 #include "platform/engine/prefs/prefs.h"
@@ -62,6 +69,13 @@ const PlayedGame& Played() {
       game::DailyRewardController::ExtendInAppTimer(Id::VIP);
       game::GameInstance::SetHasAnyPurchases(true);
       game::GameInstance::SetCurrentInAppPartnerPurchaseProgress("PARTNER_1");
+      // The forge offer as its buy button stores it, and a reset of the upgrades today.
+      if (game::ForgeController* forge = game::ForgeController::Live()) {
+        Ferrule::ItemsList offer;
+        offer.items = forge->GenerateOffer(2, 1);
+        Ferrule::Persistence::SaveEncrypted(Key::CURRENT_FORGE_OFFER, offer);
+      }
+      game::LocalDates::Save(Key::RESET_UPGRADES_TIMER, engine::DateTime::Now());
       runs.RunFor(8.0);
       // The squad and the missions are first stored when they change; store them as they are.
       if (const std::optional<game::SquadData> squad = game::SquadData::Load()) game::SquadData::Save(*squad);
@@ -180,6 +194,8 @@ const std::vector<std::string>& Records() {
       game::DailyRewardController::InAppEndTimeKey(Id::VIP),
       Key::PURCHASE_FLAG,
       Key::CURRENT_PARTNER_PURCHASE_PROGRESS,
+      Key::CURRENT_FORGE_OFFER,
+      Key::RESET_UPGRADES_TIMER,
   };
   return records;
 }
@@ -239,12 +255,17 @@ TEST_P(StoredDamageTest, TheRecordIsNamedKeptAsideAndTheGamePlaysOnFromTheRest) 
   // read them as the entries do.
   game::GameInstance::HasAnyPurchases();
   game::GameInstance::CurrentInAppPartnerPurchaseProgress();
+  // So are the bought forge offer, when its purchase answers, and the reset day of the upgrades.
+  if (record == Key::CURRENT_FORGE_OFFER) game::OfferCompletion::Complete(game::OfferTemplates::FORGE_OFFER_SKU, true);
+  game::UIResetUpgrades::IsResetTimerElapsed();
 
   std::vector<std::string> aboutRecord;
   std::vector<std::string> others;
   for (const std::string& error : log.Errors()) {
     (error.find('"' + record + '"') != std::string::npos ? aboutRecord : others).push_back(error);
   }
+  // Without a readable offer record the purchase is still granted, from a new offer, and says so.
+  std::erase(others, "FORGE OFFER -> Unable to load reward! Generate the new one!");
   std::erase_if(others, [](const std::string& a_error) {
     return std::find(Played().errors.begin(), Played().errors.end(), a_error) != Played().errors.end();
   });

@@ -77,7 +77,14 @@ bool MainGameMode::OnInAppPurchaseResult_NotShopReward(std::string_view a_sku) {
 bool MainGameMode::OnForgeOfferPurchaseResult(std::string_view a_sku) {
   if (a_sku.empty() || !a_sku.ends_with(kForgeOfferSuffix)) return false;
   Ferrule::ItemsList offer;
-  if (Ferrule::Persistence::ReadEncrypted(Constants::SaveKey::CURRENT_FORGE_OFFER, offer) != Ferrule::StoredRead::Loaded) {
+  bool loaded = Ferrule::Persistence::ReadEncrypted(Constants::SaveKey::CURRENT_FORGE_OFFER, offer) == Ferrule::StoredRead::Loaded;
+  // Pieces are granted one by one: a negative amount is damage, not a piece to equip.
+  if (loaded && std::any_of(offer.items.begin(), offer.items.end(), [](const Ferrule::Item& a_item) { return a_item.amount < 0; })) {
+    Ferrule::Persistence::KeepRefusedRecord(Constants::SaveKey::CURRENT_FORGE_OFFER, "a negative amount");
+    offer.items.clear();
+    loaded = false;
+  }
+  if (!loaded) {
     engine::Log::Error("FORGE OFFER -> Unable to load reward! Generate the new one!", this);
     IForgeController* forge = FController();
     std::optional<std::vector<Ferrule::Item>> current = forge ? forge->CurrentOffer() : std::nullopt;
