@@ -15,6 +15,7 @@
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "app/scenes/game_setup.h"
+#include "app/scenes/loading_scene.h"
 #include "app/scenes/scenes.h"
 #include "app/services_setup.h"
 #include "framework/locale/locale.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     runtime.Scenes().Load(app::kLoadingScene);
+    if (!options.headless) app::StartMainScenePictureWarmUp();
     app::LoopParts parts;
     parts.window = options.headless ? nullptr : &window;
     parts.events = &events;
