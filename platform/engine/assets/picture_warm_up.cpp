@@ -1,5 +1,7 @@
 #include "platform/engine/assets/picture_warm_up.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -73,19 +75,32 @@ void PictureWarmUp::Begin(std::vector<std::string> a_addresses) {
   }
   m_pending = m_work->pictures.size();
   m_held.reserve(m_pending);
-  m_helper = std::thread([work = m_work] {
-    for (Work::Picture& picture : work->pictures) {
-      if (work->stop.load()) return;
-      SurfacePtr surface;
-      if (picture.file) {
-        std::string ignored;  // the scene's own load reports a broken picture
-        surface = SpriteCache::Decode(*picture.file, ignored);
-      }
-      const std::lock_guard<std::mutex> guard(work->lock);
-      picture.surface = std::move(surface);
-      ++work->decoded;
+  // The helper owns a share of the work, so the pictures outlive whichever side ends first.
+  auto* share = new std::shared_ptr<Work>(m_work);
+  m_helper = SDL_CreateThread(&PictureWarmUp::Decode, "PictureWarmUp", share);
+  if (!m_helper) {
+    // No helper: the scene's build reads the pictures itself, as it would without a warm-up.
+    delete share;
+    m_work.reset();
+    m_pending = 0;
+  }
+}
+
+int PictureWarmUp::Decode(void* a_work) {
+  const std::unique_ptr<std::shared_ptr<Work>> share(static_cast<std::shared_ptr<Work>*>(a_work));
+  Work& work = **share;
+  for (Work::Picture& picture : work.pictures) {
+    if (work.stop.load()) break;
+    SurfacePtr surface;
+    if (picture.file) {
+      std::string ignored;  // the scene's own load reports a broken picture
+      surface = SpriteCache::Decode(*picture.file, ignored);
     }
-  });
+    const std::lock_guard<std::mutex> guard(work.lock);
+    picture.surface = std::move(surface);
+    ++work.decoded;
+  }
+  return 0;
 }
 
 void PictureWarmUp::OnCreate() { Runtime::Current().Scenes().e_onSceneLoaded.Add(this, &PictureWarmUp::OnSceneLoaded); }
@@ -118,7 +133,8 @@ void PictureWarmUp::StoreDecoded() {
 void PictureWarmUp::Release() {
   if (m_work) m_work->stop.store(true);
   // The helper ends after the picture it is decoding.
-  if (m_helper.joinable()) m_helper.join();
+  if (m_helper) SDL_WaitThread(m_helper, nullptr);
+  m_helper = nullptr;
   m_work.reset();
   m_pending = 0;
   m_held.clear();

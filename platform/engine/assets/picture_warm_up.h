@@ -17,11 +17,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/engine/core/component.h"
 #include "platform/engine/render/sprite.h"
+
+struct SDL_Thread;
 
 namespace engine {
 
@@ -49,12 +50,13 @@ class PictureWarmUp : public Component {
   struct Work;
 
   void Begin(std::vector<std::string> a_addresses);
+  static int Decode(void* a_work);
   void StoreDecoded();
   void Release();
   void OnSceneLoaded(Scene& a_scene);
 
   std::shared_ptr<Work> m_work;
-  std::thread m_helper;
+  SDL_Thread* m_helper = nullptr;  // an SDL thread, so SDL frees what decoding kept for it
   std::size_t m_pending = 0;
   std::vector<SpritePtr> m_held;
 };
