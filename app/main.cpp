@@ -15,6 +15,7 @@
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "app/scenes/game_setup.h"
+#include "app/scenes/loading_scene.h"
 #include "app/scenes/scenes.h"
 #include "app/services_setup.h"
 #include "framework/locale/locale.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     // The scripted player plays a session past the first tutorial; a stored game stays as it is.
     game::SetNewGamesPastFirstTutorial(options.autoplay);
     runtime.Scenes().Load(app::kLoadingScene);
+    if (!options.headless) app::StartMainScenePictureWarmUp();
     app::LoopParts parts;
     parts.window = options.headless ? nullptr : &window;
     parts.events = &events;

@@ -7,8 +7,10 @@
 #include "app/scenes/visual_style.h"
 #include "framework/locale/locale.h"
 #include "framework/notifications/game_notifications_manager.h"
+#include "game/core/art/art_paths.h"
 #include "game/core/launch/game_instance.h"
 #include "game/core/launch/loading_game_mode.h"
+#include "platform/engine/assets/picture_warm_up.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/label.h"
 #include "platform/engine/ui/selectable.h"
@@ -76,6 +78,10 @@ void BuildLoadingScene(std::shared_ptr<publisher::TermsPanelPresenter> a_termsPa
   loading->m_loadingText = label;
 
   MakeTransitionScreen(false);
+}
+
+void StartMainScenePictureWarmUp() {
+  engine::PictureWarmUp::Start(engine::PictureWarmUp::PicturesIn(game::ArtPaths::UI_KIT_FOLDER));
 }
 
 }  // namespace app

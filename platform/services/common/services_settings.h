@@ -43,10 +43,15 @@ struct AdOverlaySettings {
   double closeEarlyAfterSeconds = 1.0;
 };
 
+// The game's start waits for these answers one after another (and for the second analytics
+// service's dependency check before them), so their default delays are those of a desktop
+// program's nearby service, not of a phone on a slow network.
+constexpr double kStartChainReplySeconds = 0.05;
+
 struct ConsentSettings {
   ConsentRegion region = ConsentRegion::Required;
-  Reply infoUpdate{0.5, true, 0};
-  Reply formLoad{0.5, true, 0};
+  Reply infoUpdate{kStartChainReplySeconds, true, 0};
+  Reply formLoad{kStartChainReplySeconds, true, 0};
 };
 
 // The automatic answer of the consent form (until one is drawn on screen).
@@ -74,7 +79,7 @@ struct AttributionSettings {
 };
 
 struct SecondaryAnalyticsSettings {
-  Reply dependencies{0.5, true, 0};
+  Reply dependencies{kStartChainReplySeconds, true, 0};
   DependencyStatus status = DependencyStatus::Available;
 };
 
