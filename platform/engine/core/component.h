@@ -61,6 +61,9 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*a_focused*/) {}
   virtual void OnApplicationQuit() {}
+  // True for the parts that canvas layouts read (rectangles, graphics, layout settings,
+  // canvases, cameras): their coming and going raises LayoutStamp.
+  virtual bool ShapesLayout() const { return false; }
 
  private:
   friend class SceneObject;

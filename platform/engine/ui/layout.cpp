@@ -127,6 +127,7 @@ void LinearLayout::Arrange() {
 }
 
 void GridLayout::SetConstraint(Constraint a_constraint, int a_count) {
+  LayoutStamp::Raise();
   m_constraint = a_constraint;
   m_count = std::max(a_count, 1);
 }

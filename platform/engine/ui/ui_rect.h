@@ -55,6 +55,10 @@ class UiRect : public Component {
   // first taking up a move of the Transform made from outside.
   void ApplyPlacement();
 
+ protected:
+  void OnCreate() override;
+  bool ShapesLayout() const override { return true; }
+
  private:
   Vec2 ReferencePoint() const;
   void PullFromTransform() const;
