@@ -1,7 +1,8 @@
 #pragma once
 // LayoutStamp: a count that moves whenever something that canvas layouts read may have
-// changed: a UI element's rectangle, local position, activity, parent or sibling order, a
-// layout setting, a graphic's preferred size, the screen size. A layout pass that leaves the
+// changed: a UI element's rectangle, activity, parent or sibling order, the local position of
+// an element that a layout group places, a layout setting, a graphic's preferred size, the
+// screen size. (A free element's own move needs no pass: its placement follows it.) A layout pass that leaves the
 // count where it found it changed nothing, and while the count stays there another pass
 // would change nothing either, so a frame that draws nothing may skip it.
 // Rule for UI code: every setter of a value that layouts read calls Raise when the value

@@ -45,7 +45,8 @@ class Transform {
   Vec2 Right() const;
   Vec2 Up() const;
 
-  // Set by UI elements: their layouts read the local position, so its moves raise LayoutStamp.
+  // Set by layout groups on the elements they place: the next layout pass puts such an
+  // element back, so its moves raise LayoutStamp. Other moves need no pass.
   void SetShapesLayout() { m_shapesLayout = true; }
 
  private:

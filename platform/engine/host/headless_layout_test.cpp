@@ -198,7 +198,8 @@ TEST_F(HeadlessLayoutTest, SettledFramesLayNothingOutUntilALayoutInputChanges) {
   Frames(5);
   EXPECT_EQ(m_column->arranged, 0) << "nothing changed";
 
-  // What no layout reads: colours, world objects, a UI element's scale and turn.
+  // What no layout reads: colours, world objects, a UI element's scale and turn, the move of
+  // an element that no layout group places (a tween's).
   m_rows[0]->GetComponent<Image>()->SetColor(kGreen);
   SceneObject* unit = SceneObject::Create("unit");
   for (int i = 0; i < 3; ++i) {
@@ -207,6 +208,10 @@ TEST_F(HeadlessLayoutTest, SettledFramesLayNothingOutUntilALayoutInputChanges) {
   }
   m_rows[1]->GetTransform().SetLocalScale({2, 2, 1});
   m_rows[1]->GetTransform().SetLocalRotation(30.0f);
+  for (int i = 0; i < 3; ++i) {
+    m_label->Owner().GetTransform().SetLocalPosition({static_cast<float>(i), 330, 0});
+    Frame();
+  }
   m_label->SetText("ab");
   RectOf(m_panel).SetSizeOffset(RectOf(m_panel).SizeOffset());
   Frames(3);

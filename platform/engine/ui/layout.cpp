@@ -40,6 +40,7 @@ Vec2 LayoutGroup::AlignmentShare() const {
 }
 
 void LayoutGroup::Place(UiRect& a_child, float a_x, float a_y, Vec2 a_size) const {
+  a_child.GetTransform().SetShapesLayout();
   a_child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
   a_child.SetSizeOffset(a_size);
   const Vec2 pivot = a_child.Pivot();

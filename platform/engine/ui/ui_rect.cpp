@@ -57,8 +57,6 @@ void UiRect::WritePlacement() {
   m_written = local;
 }
 
-void UiRect::OnCreate() { GetTransform().SetShapesLayout(); }
-
 void UiRect::ApplyPlacement() {
   PullFromTransform();
   WritePlacement();

@@ -56,7 +56,6 @@ class UiRect : public Component {
   void ApplyPlacement();
 
  protected:
-  void OnCreate() override;
   bool ShapesLayout() const override { return true; }
 
  private:
