@@ -15,6 +15,14 @@ Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
 
 const std::string& Component::Name() const { return m_owner->Name(); }
 
+void Component::Update() {
+  if (Runtime::Exists()) Runtime::Current().MarkWithoutUpdate(this, false);
+}
+
+void Component::LateUpdate() {
+  if (Runtime::Exists()) Runtime::Current().MarkWithoutUpdate(this, true);
+}
+
 void Component::SetEnabled(bool a_enabled) {
   if (m_enabled == a_enabled) return;
   m_enabled = a_enabled;
