@@ -28,6 +28,7 @@
 #include "platform/engine/random/global_random.h"
 #include "platform/engine/render/offscreen_target.h"
 #include "platform/engine/render/screen.h"
+#include "platform/engine/render/sprite_cache.h"
 #include "platform/engine/storage/data_folder.h"
 #include "platform/engine/ui/ui_dispatcher.h"
 #include "platform/services/services.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     engine::UiDispatcher events(runtime);
     std::unique_ptr<engine::FrameRenderer> renderer;
+    // Headless, pictures wait for a frame that draws them (a screenshot) before they are decoded.
+    engine::SpriteCache::SetDeferSvgPixels(options.headless);
     if (painter) {
       renderer = std::make_unique<engine::FrameRenderer>(runtime, *painter);
       // Headless frames are drawn only when a screenshot needs them.

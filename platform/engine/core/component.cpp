@@ -1,5 +1,6 @@
 #include "platform/engine/core/component.h"
 
+#include "platform/engine/core/layout_stamp.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/routines/cancellation.h"
 #include "platform/engine/routines/delayed_calls.h"
@@ -13,6 +14,14 @@ Component::~Component() {
 Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
 
 const std::string& Component::Name() const { return m_owner->Name(); }
+
+void Component::Update() {
+  if (Runtime::Exists()) Runtime::Current().MarkWithoutUpdate(this, false);
+}
+
+void Component::LateUpdate() {
+  if (Runtime::Exists()) Runtime::Current().MarkWithoutUpdate(this, true);
+}
 
 void Component::SetEnabled(bool a_enabled) {
   if (m_enabled == a_enabled) return;
@@ -33,6 +42,7 @@ void Component::RefreshLifecycle() {
   const bool shouldBeLive = m_owner->ActiveInHierarchy() && !m_owner->m_destroying && m_enabled && m_created;
   if (shouldBeLive == m_live) return;
   m_live = shouldBeLive;
+  if (ShapesLayout()) LayoutStamp::Raise();
   if (m_live) {
     Runtime::Current().QueueStart(this);
     OnEnable();
@@ -46,6 +56,7 @@ void Component::Shutdown() {
   if (m_shutDown) return;
   if (m_live) {
     m_live = false;
+    if (ShapesLayout()) LayoutStamp::Raise();
     OnDisable();
   }
   m_shutDown = true;

@@ -55,12 +55,17 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // An override of Update or LateUpdate never calls these: the runtime takes a call of
+  // Component's own as saying that the class has none, and calls it no more.
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*a_focused*/) {}
   virtual void OnApplicationQuit() {}
+  // True for the parts that canvas layouts read (rectangles, graphics, layout settings,
+  // canvases, cameras): their coming and going raises LayoutStamp.
+  virtual bool ShapesLayout() const { return false; }
 
  private:
   friend class SceneObject;

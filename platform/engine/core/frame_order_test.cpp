@@ -19,6 +19,25 @@ class Probe : public Component {
   void OnDestroy() override { calls->push_back("destroy"); }
 };
 
+class Idle : public Component {};
+
+// Only one of the two updates: the runtime stops calling the other.
+class UpdateOnly : public Component {
+ public:
+  int updates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+};
+
+class LateOnly : public Component {
+ public:
+  int lates = 0;
+
+ protected:
+  void LateUpdate() override { ++lates; }
+};
+
 class FrameOrderTest : public testing::RuntimeTest {
  protected:
   Calls m_calls;  // the runtime ends in TearDown, before this goes
@@ -79,6 +98,36 @@ TEST_F(FrameOrderTest, ComponentAddedDuringUpdateStartsNextFrame) {
   EXPECT_TRUE(m_calls.empty()) << "the new probe waits for its start in the next frame";
   Frame();
   EXPECT_EQ(m_calls, (Calls{"update", "late"}));
+}
+
+TEST_F(FrameOrderTest, ComponentsWithoutAnUpdateArePassedByAndTheOthersKeepTheirs) {
+  // Components of both kinds between many that have neither, so that destroying those makes
+  // the runtime compact its list under the others.
+  std::vector<SceneObject*> idle;
+  std::vector<UpdateOnly*> updaters;
+  std::vector<LateOnly*> lates;
+  for (int i = 0; i < 600; ++i) {
+    SceneObject* object = SceneObject::Create("idle");
+    object->AddComponent<Idle>();
+    idle.push_back(object);
+    if (i % 100 == 0) {
+      updaters.push_back(SceneObject::Create("updater")->AddComponent<UpdateOnly>());
+      lates.push_back(SceneObject::Create("late")->AddComponent<LateOnly>());
+    }
+  }
+  Frames(2);
+  for (SceneObject* object : idle) Destroy(object);
+  Frames(3);
+  // A later one, in a list that has been compacted.
+  updaters.push_back(SceneObject::Create("updater")->AddComponent<UpdateOnly>());
+  lates.push_back(SceneObject::Create("late")->AddComponent<LateOnly>());
+  Frames(2);
+  for (std::size_t i = 0; i + 1 < updaters.size(); ++i) {
+    EXPECT_EQ(updaters[i]->updates, 7) << "updater " << i;
+    EXPECT_EQ(lates[i]->lates, 7) << "late " << i;
+  }
+  EXPECT_EQ(updaters.back()->updates, 2);
+  EXPECT_EQ(lates.back()->lates, 2);
 }
 
 }  // namespace

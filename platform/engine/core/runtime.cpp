@@ -169,7 +169,9 @@ void Runtime::RunStarts() {
 void Runtime::RunUpdates(bool a_late) {
   // Components attached during this pass wait for their start in the next frame.
   const std::size_t count = m_components.size();
+  const std::uint8_t without = a_late ? kNoLateUpdate : kNoUpdate;
   for (std::size_t i = 0; i < count; ++i) {
+    if (m_without[i] & without) continue;
     Component* component = m_components[i];
     if (!component || !component->m_live || !component->m_started) continue;
     if (a_late) {
@@ -197,6 +199,7 @@ void Runtime::NotifyQuit() {
 void Runtime::RegisterComponent(Component* a_component) {
   a_component->m_registryIndex = m_components.size();
   m_components.push_back(a_component);
+  m_without.push_back(0);
   ++m_componentCount;
 }
 
@@ -204,9 +207,15 @@ void Runtime::UnregisterComponent(Component* a_component) {
   const std::size_t index = a_component->m_registryIndex;
   if (index < m_components.size() && m_components[index] == a_component) {
     m_components[index] = nullptr;
+    m_without[index] = 0;
     ++m_holes;
     --m_componentCount;
   }
+}
+
+void Runtime::MarkWithoutUpdate(const Component* a_component, bool a_late) {
+  const std::size_t index = a_component->m_registryIndex;
+  if (index < m_components.size() && m_components[index] == a_component) m_without[index] |= a_late ? kNoLateUpdate : kNoUpdate;
 }
 
 void Runtime::QueueStart(Component* a_component) {
@@ -244,12 +253,15 @@ void Runtime::FlushDestroyed() {
 void Runtime::CompactRegistry() {
   if (m_holes < 256 || m_holes * 4 < m_components.size()) return;
   std::size_t out = 0;
-  for (Component* component : m_components) {
+  for (std::size_t i = 0; i < m_components.size(); ++i) {
+    Component* component = m_components[i];
     if (!component) continue;
     component->m_registryIndex = out;
+    m_without[out] = m_without[i];
     m_components[out++] = component;
   }
   m_components.resize(out);
+  m_without.resize(out);
   m_holes = 0;
 }
 

@@ -87,6 +87,9 @@ class Runtime {
   void RegisterComponent(Component* a_component);
   void UnregisterComponent(Component* a_component);
   void QueueStart(Component* a_component);
+  // Called from Component's own Update and LateUpdate: that component's class has none, so
+  // the frame loop passes it by from then on.
+  void MarkWithoutUpdate(const Component* a_component, bool a_late);
   void QueueDestroy(Object* a_object);
   void DestroyNow(SceneObject* a_object);
   void DestroyNow(Component* a_component);
@@ -121,6 +124,11 @@ class Runtime {
   std::unique_ptr<SceneManager> m_scenes;
   std::array<Event<>, static_cast<std::size_t>(FramePhase::Count)> m_phases;
   std::vector<Component*> m_components;  // attach order; null where one was destroyed
+  // Per entry of m_components: kNoUpdate, kNoLateUpdate. Kept apart so that the frame loop
+  // passes the many components without either by reading bytes in a row.
+  static constexpr std::uint8_t kNoUpdate = 1;
+  static constexpr std::uint8_t kNoLateUpdate = 2;
+  std::vector<std::uint8_t> m_without;
   std::size_t m_componentCount = 0;
   std::size_t m_holes = 0;
   std::vector<Ref<Component>> m_pendingStart;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/component.h"
+#include "platform/engine/core/layout_stamp.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene.h"
 #include "platform/engine/log/log.h"
@@ -98,6 +99,7 @@ void SceneObject::SetSiblingIndex(std::size_t a_index) {
   const std::size_t from = SiblingIndex();
   const std::size_t to = std::min(a_index, list->size() - 1);
   if (from == to) return;
+  LayoutStamp::Raise();  // layout groups place children in this order
   auto self = std::move((*list)[from]);
   list->erase(list->begin() + static_cast<std::ptrdiff_t>(from));
   list->insert(list->begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
@@ -135,6 +137,7 @@ void SceneObject::SetParent(SceneObject* a_parent, bool a_keepWorld) {
   std::unique_ptr<SceneObject> self = Detach();
   if (!self) return;
   AttachTo(a_parent, scene, std::move(self));
+  LayoutStamp::Raise();  // a UI element measures itself in its parent's rectangle
 
   if (a_keepWorld) {
     m_transform.SetPosition(position);

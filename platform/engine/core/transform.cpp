@@ -28,11 +28,11 @@ Vec3 Transform::Position() const {
 void Transform::SetPosition(const Vec3& a_position) {
   const Transform* parent = Parent();
   if (!parent) {
-    m_localPosition = a_position;
+    SetLocalPosition(a_position);
     return;
   }
   const Vec2 xy = parent->WorldToLocal().Apply(a_position.XY());
-  m_localPosition = {xy, a_position.z - parent->Position().z};
+  SetLocalPosition({xy, a_position.z - parent->Position().z});
 }
 
 float Transform::Rotation() const {

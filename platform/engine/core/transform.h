@@ -3,6 +3,7 @@
 // rotation about z in degrees and scale (a negative x flips), and the world values derived
 // through the parent chain.
 
+#include "platform/engine/core/layout_stamp.h"
 #include "platform/engine/core/math.h"
 
 namespace engine {
@@ -19,7 +20,10 @@ class Transform {
   Transform* Parent() const;
 
   const Vec3& LocalPosition() const { return m_localPosition; }
-  void SetLocalPosition(const Vec3& a_position) { m_localPosition = a_position; }
+  void SetLocalPosition(const Vec3& a_position) {
+    if (m_shapesLayout && (a_position.x != m_localPosition.x || a_position.y != m_localPosition.y)) LayoutStamp::Raise();
+    m_localPosition = a_position;
+  }
   float LocalRotation() const { return m_localRotation; }
   void SetLocalRotation(float a_degrees) { m_localRotation = a_degrees; }
   const Vec3& LocalScale() const { return m_localScale; }
@@ -41,11 +45,16 @@ class Transform {
   Vec2 Right() const;
   Vec2 Up() const;
 
+  // Set by layout groups on the elements they place: the next layout pass puts such an
+  // element back, so its moves raise LayoutStamp. Other moves need no pass.
+  void SetShapesLayout() { m_shapesLayout = true; }
+
  private:
   SceneObject& m_owner;
   Vec3 m_localPosition;
   float m_localRotation = 0.0f;
   Vec3 m_localScale = Vec3::One();
+  bool m_shapesLayout = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/engine/core/layout_stamp.h"
+
 namespace engine {
 namespace {
 
@@ -18,11 +20,13 @@ ScreenRect Display::SafeArea() { return {0.0f, 0.0f, static_cast<float>(g_width)
 
 void Display::SetSize(int a_width, int a_height) {
   if (a_width <= 0 || a_height <= 0) return;
+  if (a_width != g_width || a_height != g_height) LayoutStamp::Raise();  // screen canvases fit the screen
   g_width = a_width;
   g_height = a_height;
 }
 
 void Display::ResetSize() {
+  LayoutStamp::Raise();
   g_width = kHeadlessWidth;
   g_height = kHeadlessHeight;
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/host/frame_renderer.h"
 
+#include "platform/engine/core/layout_stamp.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/offscreen_target.h"
@@ -30,7 +31,13 @@ void FrameRenderer::RequestCapture(std::string a_path, double a_atSeconds) {
 void FrameRenderer::OnDrawPhase() {
   const bool captureNow = m_capture && m_runtime.Clock().unscaledTotal >= m_capture->atSeconds - 1e-9;
   if (!m_everyFrame && !captureNow) {
-    LayOutCanvases();  // layouts still follow the frame, drawn or not
+    // Layouts still follow the frame, drawn or not. A pass repeats until it changes nothing,
+    // as passes on every frame would; then there is nothing to do until the stamp moves.
+    if (LayoutStamp::Current() != m_settledAt) {
+      const std::uint64_t before = LayoutStamp::Current();
+      LayOutCanvases();
+      m_settledAt = LayoutStamp::Current() == before ? before : 0;
+    }
     return;
   }
   Draw();

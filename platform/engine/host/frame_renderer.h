@@ -4,6 +4,7 @@
 // PNG (screenshots, also headless). Without a main camera it clears to black and draws the
 // canvases only.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,8 @@ class FrameRenderer {
   bool m_everyFrame = true;
   std::optional<PendingCapture> m_capture;
   std::optional<bool> m_captureResult;
+  // The LayoutStamp at which a layout pass last found nothing to change; 0: none yet.
+  std::uint64_t m_settledAt = 0;
 };
 
 }  // namespace engine

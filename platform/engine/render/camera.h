@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/core/component.h"
+#include "platform/engine/core/layout_stamp.h"
 #include "platform/engine/render/geometry.h"
 
 namespace engine {
@@ -23,7 +24,10 @@ class Camera : public Component {
   Color Background() const { return m_background; }
   void SetBackground(Color a_color) { m_background = a_color; }
   bool IsMain() const { return m_main; }
-  void SetMain(bool a_main) { m_main = a_main; }
+  void SetMain(bool a_main) {
+    if (a_main != m_main) LayoutStamp::Raise();
+    m_main = a_main;
+  }
 
   // Screen pixels per world unit at the current screen size.
   float PixelsPerUnit() const;
@@ -40,6 +44,8 @@ class Camera : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // World canvases are laid out only while a main camera maps them to the screen.
+  bool ShapesLayout() const override { return true; }
 
  private:
   float m_orthographicSize = 9.6f;  // 100 screen pixels a unit on a 1920-pixel-high screen

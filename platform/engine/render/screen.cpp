@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/layout_stamp.h"
 #include "platform/engine/desktop/display.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ Rect Screen::SafeArea() {
 void Screen::SetCoveredEdges(float a_bottom, float a_top) {
   s_coveredBottom = a_bottom > 0.0f ? a_bottom : 0.0f;
   s_coveredTop = a_top > 0.0f ? a_top : 0.0f;
+  LayoutStamp::Raise();  // the safe area moves
 }
 
 float Screen::CoveredBottom() { return s_coveredBottom; }

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -73,14 +75,54 @@ bool KnownFailure(detail::SpriteCacheState& a_state, std::string_view a_address)
   return entry && entry->failed;
 }
 
-SpritePtr StoreIn(detail::SpriteCacheState& a_state, std::string_view a_address, SurfacePtr a_surface) {
-  std::shared_ptr<Texture> texture = Texture::FromSurface(std::move(a_surface));
+bool g_deferSvgPixels = false;
+
+SpritePtr StoreTexture(detail::SpriteCacheState& a_state, std::string_view a_address, std::shared_ptr<Texture> texture) {
   SpritePtr sprite = Sprite::Whole(texture, SpriteName(a_address));
   auto& entry = a_state.Put(a_address);
   entry.texture = texture;
   entry.sprite = sprite;
   entry.failed = !sprite;
   return sprite;
+}
+
+SpritePtr StoreIn(detail::SpriteCacheState& a_state, std::string_view a_address, SurfacePtr a_surface) {
+  return StoreTexture(a_state, a_address, Texture::FromSurface(std::move(a_surface)));
+}
+
+// A deferred texture for an SVG of a known size, or null to decode it now.
+std::shared_ptr<Texture> DeferredSvg(const std::filesystem::path& a_file) {
+  if (!g_deferSvgPixels) return nullptr;
+  const std::optional<std::pair<int, int>> size = SpriteCache::SvgPixelSize(a_file);
+  if (!size) return nullptr;
+  return Texture::Deferred(size->first, size->second, [a_file]() -> SurfacePtr {
+    std::string reason;
+    SurfacePtr surface = SpriteCache::Decode(a_file, reason);
+    if (!surface) Log::Error(fmt::format("Cannot read the picture {}: {}", a_file.string(), reason));
+    return surface;
+  });
+}
+
+// The whole number of pixels in a width or height attribute ("1200" or "1200px"), or 0.
+int WholePixels(std::string_view a_tag, std::string_view a_name) {
+  std::size_t at = 0;
+  while ((at = a_tag.find(a_name, at)) != std::string_view::npos) {
+    const bool own = at > 0 && std::isspace(static_cast<unsigned char>(a_tag[at - 1])) &&
+                     a_tag.substr(at + a_name.size(), 2) == "=\"";
+    at += a_name.size();
+    if (!own) continue;
+    std::string_view value = a_tag.substr(at + 2);
+    value = value.substr(0, value.find('"'));
+    if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
+    if (value.empty() || value.size() > 5) return 0;
+    int pixels = 0;
+    for (const char c : value) {
+      if (c < '0' || c > '9') return 0;
+      pixels = pixels * 10 + (c - '0');
+    }
+    return pixels;
+  }
+  return 0;
 }
 
 // Reads, decodes and stores a picture. On failure the address is marked failed and null
@@ -93,6 +135,7 @@ SpritePtr ReadAndStore(detail::SpriteCacheState& a_state, std::string_view a_add
     o_error = fmt::format("No picture at the address {}.", a_address);
     if (a_reportMissing) Log::Error(o_error);
   } else {
+    if (std::shared_ptr<Texture> deferred = DeferredSvg(*file)) return StoreTexture(a_state, a_address, std::move(deferred));
     std::string reason;
     SurfacePtr surface = SpriteCache::Decode(*file, reason);
     if (surface) {
@@ -155,6 +198,25 @@ SurfacePtr SpriteCache::Decode(const std::filesystem::path& a_file, std::string&
   SurfacePtr surface(IMG_Load(a_file.string().c_str()));
   if (!surface) o_error = IMG_GetError();
   return surface;
+}
+
+void SpriteCache::SetDeferSvgPixels(bool a_on) { g_deferSvgPixels = a_on; }
+
+std::optional<std::pair<int, int>> SpriteCache::SvgPixelSize(const std::filesystem::path& a_file) {
+  if (a_file.extension() != ".svg") return std::nullopt;
+  std::ifstream stream(a_file, std::ios::binary);
+  std::string head(4096, '\0');
+  stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(stream.gcount()));
+  const std::size_t open = head.find("<svg");
+  if (open == std::string::npos) return std::nullopt;
+  const std::size_t close = head.find('>', open);
+  if (close == std::string::npos) return std::nullopt;
+  const std::string_view tag = std::string_view(head).substr(open, close - open);
+  const int width = WholePixels(tag, "width");
+  const int height = WholePixels(tag, "height");
+  if (width <= 0 || height <= 0) return std::nullopt;
+  return std::pair{width, height};
 }
 
 SpritePtr SpriteCache::Store(std::string_view a_address, SurfacePtr a_surface) {

@@ -11,6 +11,11 @@
 // So whoever shows a picture keeps its SpritePtr for as long as it shows it (an image, a
 // world sprite, a skeleton's drawing) and drops it when done. Failures are kept for good.
 //
+// While SVG pixels are deferred (runs that draw only now and then, such as headless ones), an
+// SVG whose root gives its width and height in whole pixels becomes a deferred texture: its
+// size and sprite are ready at once, its pixels are decoded when first drawn, and a body that
+// cannot be decoded is logged then and shows transparent. Other SVGs decode at once.
+//
 // Loading is split in two halves: Decode (reads a file, touches no shared state) and Store
 // (main thread). Load does both at once. LoadAsync does them on a later frame:
 // - it completes in the FrameStart phase of the next frame (at once, inside the call, while
@@ -24,6 +29,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -61,6 +68,12 @@ class SpriteCache {
   // Keeps a decoded picture under an address and returns its sprite (held weakly, as every
   // entry: keep the result).
   SpritePtr Store(std::string_view a_address, SurfacePtr a_surface);
+
+  // On: SVG pixels wait for their first use (see above). Off by default.
+  static void SetDeferSvgPixels(bool a_on);
+  // The size in pixels that decoding an SVG file gives, read from its root element's width and
+  // height when both are whole numbers of pixels; nullopt otherwise or when it is no SVG.
+  static std::optional<std::pair<int, int>> SvgPixelSize(const std::filesystem::path& a_file);
 
   // Addresses whose sprite or texture is still held somewhere.
   std::size_t LiveCount() const;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <unistd.h>
 
@@ -12,7 +13,9 @@
 #include "platform/engine/assets/async_loads.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/log/log.h"
+#include "platform/engine/render/offscreen_target.h"
 #include "platform/engine/testing/runtime_fixture.h"
+#include "platform/engine/testing/ui_fixture.h"
 
 namespace engine {
 namespace {
@@ -90,6 +93,71 @@ TEST_F(SpriteCacheTest, FailuresAreLoggedOnceAndReadAsNull) {
     EXPECT_EQ(m_cache.Load(address), nullptr) << address;
     EXPECT_EQ(m_log.Errors().size(), 1u) << address;
   }
+}
+
+TEST_F(SpriteCacheTest, DeferredSvgPixelsWaitForTheirFirstUse) {
+  std::ofstream(m_root / "ui" / "sized.svg")
+      << R"(<?xml version="1.0"?>
+<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20" stroke-width="3" width="40px" height="20"><rect width="40" height="20" fill="#0000ff"/></svg>)";
+  std::ofstream(m_root / "ui" / "gone.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="10"><rect width="30" height="10" fill="#ffffff"/></svg>)";
+  std::ofstream(m_root / "ui" / "scaled.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="2.5cm" height="10" viewBox="0 0 20 10"><rect width="20" height="10" fill="#ff0000"/></svg>)";
+  SpriteCache::SetDeferSvgPixels(true);
+  struct Restore {
+    ~Restore() { SpriteCache::SetDeferSvgPixels(false); }
+  } restore;
+  struct Case {
+    const char* address;
+    Vec2 size;
+    bool deferred;
+    Color pixel;  // at the centre, once drawn
+    bool removedBeforeUse;  // the failure is only found, and logged, when it is drawn
+  };
+  const Case cases[] = {
+      {"Assets/ui/sized.png", {40, 20}, true, Color{0, 0, 1, 1}, false},
+      {"Assets/ui/disc.png", {20, 10}, true, Color{0, 1, 0, 1}, false},
+      {"Assets/ui/gone.png", {30, 10}, true, Color{0, 0, 0, 0}, true},
+      {"Assets/ui/scaled.png", {0, 0}, false, Color{1, 0, 0, 1}, false},  // no whole pixels: decoded at once
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    m_log.Clear();
+    const SpritePtr sprite = m_cache.Load(c.address);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture->PixelsMade(), !c.deferred);
+    if (c.deferred) {
+      EXPECT_EQ(sprite->rect.Size(), c.size);
+    }
+    EXPECT_TRUE(m_log.Errors().empty()) << "nothing is decoded before it is used";
+    if (c.removedBeforeUse) std::filesystem::remove(m_root / "ui" / "gone.svg");
+    SDL_Surface* pixels = sprite->texture->Surface();
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->w, sprite->texture->Width());
+    EXPECT_EQ(pixels->h, sprite->texture->Height());
+    EXPECT_TRUE(sprite->texture->PixelsMade());
+    EXPECT_TRUE(testing::ColorNear(SurfacePixel(*pixels, pixels->w / 2, pixels->h / 2), c.pixel));
+    EXPECT_EQ(m_log.Errors().size(), c.removedBeforeUse ? 1u : 0u);
+    EXPECT_EQ(sprite->texture->Surface(), pixels) << "decoded once";
+  }
+}
+
+TEST_F(SpriteCacheTest, TheSizeReadFromEveryShippedSvgIsTheDecodedSize) {
+  // A wrong size read from the file would place and scale a deferred picture differently
+  // from a decoded one.
+  int read = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(m_savedRoot)) {
+    if (entry.path().extension() != ".svg") continue;
+    const std::optional<std::pair<int, int>> size = SpriteCache::SvgPixelSize(entry.path());
+    if (!size) continue;
+    ++read;
+    std::string error;
+    const SurfacePtr decoded = SpriteCache::Decode(entry.path(), error);
+    ASSERT_TRUE(decoded) << entry.path() << ": " << error;
+    EXPECT_EQ(size->first, decoded->w) << entry.path();
+    EXPECT_EQ(size->second, decoded->h) << entry.path();
+  }
+  EXPECT_GT(read, 0) << "the shipped pictures give their sizes in whole pixels";
 }
 
 TEST_F(SpriteCacheTest, SubSpritesAreCutInsideTheTexture) {

@@ -1,5 +1,9 @@
 #include "platform/engine/render/texture.h"
 
+#include <fmt/format.h>
+
+#include "platform/engine/log/log.h"
+
 namespace engine {
 namespace {
 
@@ -10,7 +14,36 @@ std::uint64_t NextSerial() {
 
 }  // namespace
 
-Texture::Texture(SurfacePtr a_surface) : m_surface(std::move(a_surface)), m_serial(NextSerial()) {}
+Texture::Texture(SurfacePtr a_surface)
+    : m_width(a_surface->w), m_height(a_surface->h), m_surface(std::move(a_surface)), m_serial(NextSerial()) {}
+
+Texture::Texture(int a_width, int a_height, std::function<SurfacePtr()> a_decode)
+    : m_width(a_width), m_height(a_height), m_decode(std::move(a_decode)), m_serial(NextSerial()) {}
+
+std::shared_ptr<Texture> Texture::Deferred(int a_width, int a_height, std::function<SurfacePtr()> a_decode) {
+  if (a_width <= 0 || a_height <= 0 || !a_decode) return nullptr;
+  return std::shared_ptr<Texture>(new Texture(a_width, a_height, std::move(a_decode)));
+}
+
+SDL_Surface* Texture::Surface() const {
+  if (m_decode) MakePixels();
+  return m_surface.get();
+}
+
+void Texture::MakePixels() const {
+  const std::function<SurfacePtr()> decode = std::move(m_decode);
+  m_decode = nullptr;
+  SurfacePtr surface = decode();
+  if (surface && surface->format->format != kPixelFormat) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+  if (surface && (surface->w != m_width || surface->h != m_height)) {
+    Log::Error(fmt::format("A picture expected at {}x{} was decoded at {}x{}; it shows transparent.", m_width, m_height,
+                           surface->w, surface->h));
+    surface.reset();
+  }
+  if (!surface) surface.reset(SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, kPixelFormat));  // zeroed: transparent
+  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+  m_surface = std::move(surface);
+}
 
 std::shared_ptr<Texture> Texture::FromSurface(SurfacePtr a_surface) {
   if (!a_surface) return nullptr;
@@ -38,7 +71,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 const std::shared_ptr<Texture>& Texture::Grayscale() const {
   if (m_grayscale) return m_grayscale;
-  SurfacePtr copy(SDL_ConvertSurfaceFormat(m_surface.get(), kPixelFormat, 0));
+  SurfacePtr copy(SDL_ConvertSurfaceFormat(Surface(), kPixelFormat, 0));
   if (!copy) return m_grayscale;
   if (SDL_LockSurface(copy.get()) == 0) {
     for (int y = 0; y < copy->h; ++y) {

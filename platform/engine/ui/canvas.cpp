@@ -33,7 +33,9 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { std::erase(Live(), this); }
 
 void Canvas::SetReferenceResolution(Vec2 a_size) {
-  if (a_size.x > 0.0f && a_size.y > 0.0f) m_reference = a_size;
+  if (!(a_size.x > 0.0f && a_size.y > 0.0f) || a_size == m_reference) return;
+  m_reference = a_size;
+  LayoutStamp::Raise();
 }
 
 float Canvas::ScaleFactor() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/core/component.h"
+#include "platform/engine/core/layout_stamp.h"
 #include "platform/engine/render/geometry.h"
 
 namespace engine {
@@ -19,7 +20,10 @@ class Canvas : public Component {
   enum class Space { Screen, World };
 
   Space GetSpace() const { return m_space; }
-  void SetSpace(Space a_space) { m_space = a_space; }
+  void SetSpace(Space a_space) {
+    if (a_space != m_space) LayoutStamp::Raise();
+    m_space = a_space;
+  }
   Vec2 ReferenceResolution() const { return m_reference; }
   // Sizes that are not positive are refused.
   void SetReferenceResolution(Vec2 a_size);
@@ -43,6 +47,7 @@ class Canvas : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  bool ShapesLayout() const override { return true; }
 
  private:
   Space m_space = Space::Screen;

@@ -5,6 +5,7 @@
 // through SetTint without touching the colour that tweens animate.
 
 #include "platform/engine/core/component.h"
+#include "platform/engine/core/layout_stamp.h"
 #include "platform/engine/render/geometry.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class Graphic : public Component {
 
  protected:
   engine::Rect DrawRect() const;
+  bool ShapesLayout() const override { return true; }
 
  private:
   Color m_color = Color::White();
@@ -57,19 +59,30 @@ class Graphic : public Component {
 // ignores its parents starts afresh.
 class UiGroup : public Component {
  public:
+  ~UiGroup() override;
   float Alpha() const { return m_alpha; }
   void SetAlpha(float a_alpha) { m_alpha = a_alpha; }
   bool Interactable() const { return m_interactable; }
-  void SetInteractable(bool a_on) { m_interactable = a_on; }
+  void SetInteractable(bool a_on);
   bool BlocksRaycasts() const { return m_blocksRaycasts; }
   void SetBlocksRaycasts(bool a_on) { m_blocksRaycasts = a_on; }
   bool IgnoreParents() const { return m_ignoreParents; }
-  void SetIgnoreParents(bool a_on) { m_ignoreParents = a_on; }
+  void SetIgnoreParents(bool a_on);
 
   // Whether the groups above and on an object let its selectables be used.
   static bool AllowsInteraction(const SceneObject& a_object);
 
+ protected:
+  void OnEnable() override { Relist(); }
+  void OnDisable() override { Relist(); }
+
  private:
+  // Keeps this group in the list of live groups that can decide AllowsInteraction (those
+  // that are not interactable or ignore their parents), so that selectables asking on
+  // every frame look only at those instead of every object above them.
+  void Relist();
+
+  bool m_listed = false;
   float m_alpha = 1.0f;
   bool m_interactable = true;
   bool m_blocksRaycasts = true;

@@ -4,6 +4,7 @@
 // share, or a radial sweep of 360 degrees, by the fill amount in [0, 1]. The grayscale
 // switch draws the sprite without its colours.
 
+#include "platform/engine/core/layout_stamp.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/ui/graphic.h"
 
@@ -18,7 +19,10 @@ class Image : public Graphic {
   using Origin = int;
 
   const SpritePtr& GetSprite() const { return m_sprite; }
-  void SetSprite(SpritePtr a_sprite) { m_sprite = std::move(a_sprite); }
+  void SetSprite(SpritePtr a_sprite) {
+    if ((a_sprite ? a_sprite->rect.Size() : Vec2{}) != PreferredSize()) LayoutStamp::Raise();
+    m_sprite = std::move(a_sprite);
+  }
   Mode GetMode() const { return m_mode; }
   void SetMode(Mode a_mode) { m_mode = a_mode; }
   Fill GetFill() const { return m_fill; }
@@ -55,7 +59,10 @@ class Image : public Graphic {
 class TextureImage : public Graphic {
  public:
   const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
-  void SetTexture(std::shared_ptr<Texture> a_texture) { m_texture = std::move(a_texture); }
+  void SetTexture(std::shared_ptr<Texture> a_texture) {
+    if (a_texture != m_texture) LayoutStamp::Raise();
+    m_texture = std::move(a_texture);
+  }
   engine::Rect TextureRect() const { return m_uv; }
   void SetTextureRect(const engine::Rect& a_uv) { m_uv = a_uv; }
 

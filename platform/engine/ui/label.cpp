@@ -27,9 +27,13 @@ void WarnMissing(const std::vector<std::string>& a_names) {
 
 Label::Label() { SetRaycastTarget(false); }
 
-void Label::SetIconSource(IconResolver a_resolver) { Icons() = std::move(a_resolver); }
+void Label::SetIconSource(IconResolver a_resolver) {
+  Icons() = std::move(a_resolver);
+  LayoutStamp::Raise();
+}
 
 void Label::SetIconAtlas(std::string a_atlasAddress) {
+  LayoutStamp::Raise();
   if (a_atlasAddress.empty()) {
     Icons() = nullptr;
     return;

@@ -52,6 +52,7 @@ class Label : public Graphic {
  private:
   const TextLayout& LayoutFor(Vec2 a_box, float a_pixelScale);
   void Invalidate() {
+    LayoutStamp::Raise();  // the preferred size may change
     m_dirty = true;
     m_preferredValid = false;
   }

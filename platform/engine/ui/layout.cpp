@@ -40,6 +40,7 @@ Vec2 LayoutGroup::AlignmentShare() const {
 }
 
 void LayoutGroup::Place(UiRect& a_child, float a_x, float a_y, Vec2 a_size) const {
+  a_child.GetTransform().SetShapesLayout();
   a_child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
   a_child.SetSizeOffset(a_size);
   const Vec2 pivot = a_child.Pivot();
@@ -127,6 +128,7 @@ void LinearLayout::Arrange() {
 }
 
 void GridLayout::SetConstraint(Constraint a_constraint, int a_count) {
+  LayoutStamp::Raise();
   m_constraint = a_constraint;
   m_count = std::max(a_count, 1);
 }

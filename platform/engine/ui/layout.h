@@ -12,10 +12,12 @@
 // group on the object, else from its graphic (a label's text, an image's sprite), else 0.
 // A SizeFitter sets its own rectangle to the preferred size (a list's content).
 //
-// Canvases lay out every frame before drawing and before pointer events; RebuildNow does it
-// at once for one subtree, for code that reads sizes right after changing children.
+// Canvases lay out before drawing and before pointer events, and frames that draw nothing
+// lay out while LayoutStamp moves (every setter here raises it); RebuildNow does it at once
+// for one subtree, for code that reads sizes right after changing children.
 
 #include "platform/engine/core/component.h"
+#include "platform/engine/core/layout_stamp.h"
 #include "platform/engine/render/geometry.h"
 
 namespace engine {
@@ -41,9 +43,15 @@ struct LayoutSizes {
 class LayoutGroup : public Component {
  public:
   Padding GetPadding() const { return m_padding; }
-  void SetPadding(Padding a_padding) { m_padding = a_padding; }
+  void SetPadding(Padding a_padding) {
+    LayoutStamp::Raise();
+    m_padding = a_padding;
+  }
   ChildAlignment Alignment() const { return m_alignment; }
-  void SetAlignment(ChildAlignment a_alignment) { m_alignment = a_alignment; }
+  void SetAlignment(ChildAlignment a_alignment) {
+    LayoutStamp::Raise();
+    m_alignment = a_alignment;
+  }
 
   // Places the children now.
   virtual void Arrange() = 0;
@@ -51,6 +59,7 @@ class LayoutGroup : public Component {
   virtual LayoutSizes Measure() const = 0;
 
  protected:
+  bool ShapesLayout() const override { return true; }
   std::vector<UiRect*> LaidOutChildren() const;
   // Horizontal and vertical share of the leftover room before the children (0 to 1).
   Vec2 AlignmentShare() const;
@@ -65,13 +74,24 @@ class LayoutGroup : public Component {
 class LinearLayout : public LayoutGroup {
  public:
   float Spacing() const { return m_spacing; }
-  void SetSpacing(float a_spacing) { m_spacing = a_spacing; }
+  void SetSpacing(float a_spacing) {
+    LayoutStamp::Raise();
+    m_spacing = a_spacing;
+  }
   bool ControlChildWidth() const { return m_control[0]; }
   bool ControlChildHeight() const { return m_control[1]; }
-  void SetControlChildSize(bool a_width, bool a_height) { m_control[0] = a_width; m_control[1] = a_height; }
+  void SetControlChildSize(bool a_width, bool a_height) {
+    LayoutStamp::Raise();
+    m_control[0] = a_width;
+    m_control[1] = a_height;
+  }
   bool ForceExpandWidth() const { return m_expand[0]; }
   bool ForceExpandHeight() const { return m_expand[1]; }
-  void SetForceExpand(bool a_width, bool a_height) { m_expand[0] = a_width; m_expand[1] = a_height; }
+  void SetForceExpand(bool a_width, bool a_height) {
+    LayoutStamp::Raise();
+    m_expand[0] = a_width;
+    m_expand[1] = a_height;
+  }
 
   void Arrange() override;
   LayoutSizes Measure() const override;
@@ -102,9 +122,15 @@ class GridLayout : public LayoutGroup {
   enum class Constraint { Flexible, FixedColumns, FixedRows };
 
   Vec2 CellSize() const { return m_cell; }
-  void SetCellSize(Vec2 a_size) { m_cell = a_size; }
+  void SetCellSize(Vec2 a_size) {
+    LayoutStamp::Raise();
+    m_cell = a_size;
+  }
   Vec2 Spacing() const { return m_spacing; }
-  void SetSpacing(Vec2 a_spacing) { m_spacing = a_spacing; }
+  void SetSpacing(Vec2 a_spacing) {
+    LayoutStamp::Raise();
+    m_spacing = a_spacing;
+  }
   Constraint GetConstraint() const { return m_constraint; }
   // a_count below 1 is taken as 1.
   void SetConstraint(Constraint a_constraint, int a_count = 1);
@@ -127,13 +153,28 @@ class GridLayout : public LayoutGroup {
 class LayoutSize : public Component {
  public:
   Vec2 Min() const { return m_min; }
-  void SetMin(Vec2 a_size) { m_min = a_size; }
+  void SetMin(Vec2 a_size) {
+    LayoutStamp::Raise();
+    m_min = a_size;
+  }
   Vec2 Preferred() const { return m_preferred; }
-  void SetPreferred(Vec2 a_size) { m_preferred = a_size; }
+  void SetPreferred(Vec2 a_size) {
+    LayoutStamp::Raise();
+    m_preferred = a_size;
+  }
   Vec2 Flexible() const { return m_flexible; }
-  void SetFlexible(Vec2 a_size) { m_flexible = a_size; }
+  void SetFlexible(Vec2 a_size) {
+    LayoutStamp::Raise();
+    m_flexible = a_size;
+  }
   bool IgnoreLayout() const { return m_ignore; }
-  void SetIgnoreLayout(bool a_on) { m_ignore = a_on; }
+  void SetIgnoreLayout(bool a_on) {
+    LayoutStamp::Raise();
+    m_ignore = a_on;
+  }
+
+ protected:
+  bool ShapesLayout() const override { return true; }
 
  private:
   Vec2 m_min{-1.0f, -1.0f};
@@ -148,8 +189,15 @@ class SizeFitter : public Component {
   enum class Fit { Unconstrained, Preferred, Min };
   Fit Horizontal() const { return m_fit[0]; }
   Fit Vertical() const { return m_fit[1]; }
-  void SetFit(Fit a_horizontal, Fit a_vertical) { m_fit[0] = a_horizontal; m_fit[1] = a_vertical; }
+  void SetFit(Fit a_horizontal, Fit a_vertical) {
+    LayoutStamp::Raise();
+    m_fit[0] = a_horizontal;
+    m_fit[1] = a_vertical;
+  }
   void Apply();
+
+ protected:
+  bool ShapesLayout() const override { return true; }
 
  private:
   Fit m_fit[2] = {Fit::Unconstrained, Fit::Unconstrained};

@@ -79,6 +79,7 @@ void UiRect::SetAnchorMax(Vec2 a_anchor) { SetAnchors(m_anchorMin, a_anchor); }
 
 void UiRect::SetAnchors(Vec2 a_min, Vec2 a_max) {
   PullFromTransform();
+  if (a_min != m_anchorMin || a_max != m_anchorMax) LayoutStamp::Raise();
   m_anchorMin = a_min;
   m_anchorMax = a_max;
   WritePlacement();
@@ -86,12 +87,14 @@ void UiRect::SetAnchors(Vec2 a_min, Vec2 a_max) {
 
 void UiRect::SetPivot(Vec2 a_pivot) {
   PullFromTransform();
+  if (a_pivot != m_pivot) LayoutStamp::Raise();
   m_pivot = a_pivot;
   WritePlacement();
 }
 
 void UiRect::SetSizeOffset(Vec2 a_size) {
   PullFromTransform();
+  if (a_size != m_sizeOffset) LayoutStamp::Raise();
   m_sizeOffset = a_size;
   WritePlacement();  // children's reference points move; the own reference does not
 }

@@ -55,6 +55,9 @@ class UiRect : public Component {
   // first taking up a move of the Transform made from outside.
   void ApplyPlacement();
 
+ protected:
+  bool ShapesLayout() const override { return true; }
+
  private:
   Vec2 ReferencePoint() const;
   void PullFromTransform() const;

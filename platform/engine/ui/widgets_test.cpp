@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/testing/ui_fixture.h"
 #include "platform/engine/ui/text_field.h"
 #include "platform/engine/ui/label.h"
@@ -37,6 +39,85 @@ TEST_F(WidgetsTest, ButtonTintsAndObeysGroups) {
   group->SetInteractable(true);
   button->Click();
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetsTest, GroupsAboveDecideWhetherSelectablesWork) {
+  // outer > inner > button, and a free parking spot beside them.
+  struct Scene {
+    SceneObject* outer;
+    SceneObject* inner;
+    SceneObject* parking;
+    Button* button;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> arrange;
+    bool interactable;
+  };
+  auto block = [](SceneObject* a_object) { a_object->AddComponent<UiGroup>()->SetInteractable(false); };
+  const Case cases[] = {
+      {"no groups", [](Scene&) {}, true},
+      {"a blocking group two levels up", [&](Scene& s) { block(s.outer); }, false},
+      {"a blocking group on the button's own object", [&](Scene& s) { block(&s.button->Owner()); }, false},
+      {"a group below that ignores its parents", [&](Scene& s) {
+         block(s.outer);
+         s.inner->AddComponent<UiGroup>()->SetIgnoreParents(true);
+       }, true},
+      {"a group that ignores its parents but blocks itself", [&](Scene& s) {
+         UiGroup* own = s.inner->AddComponent<UiGroup>();
+         own->SetIgnoreParents(true);
+         own->SetInteractable(false);
+       }, false},
+      {"ignoring parents stops at that group", [&](Scene& s) {
+         s.outer->AddComponent<UiGroup>()->SetIgnoreParents(true);
+         block(s.inner);
+       }, false},
+      {"a blocking group switched off", [&](Scene& s) {
+         block(s.outer);
+         s.outer->GetComponent<UiGroup>()->SetEnabled(false);
+       }, true},
+      {"a blocking group made interactable again", [&](Scene& s) {
+         block(s.outer);
+         s.outer->GetComponent<UiGroup>()->SetInteractable(true);
+       }, true},
+      {"a blocking group destroyed", [&](Scene& s) {
+         block(s.outer);
+         Destroy(s.outer->GetComponent<UiGroup>(), true);
+       }, true},
+      {"the ignoring group destroyed", [&](Scene& s) {
+         block(s.outer);
+         s.inner->AddComponent<UiGroup>()->SetIgnoreParents(true);
+         Destroy(s.inner->GetComponent<UiGroup>(), true);
+       }, false},
+      {"of two groups on an object the first counts", [&](Scene& s) {
+         s.inner->AddComponent<UiGroup>();
+         block(s.inner);
+       }, true},
+      {"the button moved out from under a blocking group", [&](Scene& s) {
+         block(s.outer);
+         s.button->Owner().SetParent(s.parking);
+       }, true},
+      {"the button moved under a blocking group", [&](Scene& s) {
+         block(s.parking);
+         s.button->Owner().SetParent(s.parking);
+       }, false},
+      {"a blocking group on a sibling", [&](Scene& s) { block(s.parking); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    scene.outer = MakeRect(m_canvas, "outer", {0, 0, 200, 200});
+    scene.inner = MakeRect(scene.outer, "inner", {0, 0, 200, 200});
+    scene.parking = MakeRect(m_canvas, "parking", {0, 200, 200, 200});
+    scene.button = MakeImage(scene.inner, "button", {0, 0, 100, 50})->Owner().AddComponent<Button>();
+    c.arrange(scene);
+    EXPECT_EQ(scene.button->IsInteractable(), c.interactable);
+    Frame();
+    Image* image = scene.button->Owner().GetComponent<Image>();
+    EXPECT_EQ(image->Tint(), c.interactable ? scene.button->NormalTint() : scene.button->DisabledTint());
+    Destroy(scene.outer, true);
+    Destroy(scene.parking, true);
+  }
 }
 
 TEST_F(WidgetsTest, ToggleFlipsAndShowsItsCheck) {
