@@ -27,6 +27,8 @@ class UnitBlinkOnAttributeChange : public AttributeChangeListener, public IHitBl
 
   // IHitBlink: begins the listener on its attribute set and blinks a_animation's slots.
   void BeginPlay(engine::SkeletonAnimation* a_animation) override;
+  // The listener's own form stays callable beside the visual's.
+  using AttributeChangeListener::BeginPlay;
   void EndPlay() override { AttributeChangeListener::EndPlay(); }
   bool Blinking() const { return m_blinkCoroutine.IsRunning(); }
 
