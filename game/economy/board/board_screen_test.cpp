@@ -376,8 +376,12 @@ TEST_F(BoardScreenTest, APiecesViewShowsItsModifierWithTitleAndPicksItsPictureBy
   Start({}, {});
   engine::SceneObject* object = engine::Templates::Instantiate(BoardTemplates::CELL_ITEM, &m_screen->Owner());
   UICellItem* view = object->GetComponent<UICellItem>();
+  // Without an item (an empty slot of a leaderboard row) no picture without a sprite shows.
+  view->BeginPlay(std::shared_ptr<Ferrule::Item>());
+  EXPECT_FALSE(view->m_icon->Enabled()) << "an icon without a sprite draws a white square";
   const Ferrule::Item piece(Type::EQUIPMENT, "FORGE_1", 1, 3);
   view->Refresh(piece);
+  EXPECT_TRUE(view->m_icon->Enabled());
   EXPECT_EQ(view->m_attributeValue->Text(), "+5.0%") << "modifier 1.05";
   EXPECT_EQ(view->m_attributeIcon->Text(), "<sprite name=ATTRIBUTE_DAMAGE>");
   EXPECT_TRUE(view->m_attributeTitle->Owner().ActiveSelf());

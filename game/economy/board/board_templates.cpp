@@ -159,9 +159,12 @@ void BuildCellItem(engine::SceneObject& a_root) {
 
   engine::Image* icon = Picture(punch, "Icon", nullptr);
   Share(icon->Owner(), 0.1f, 0.16f, 0.9f, 0.9f);
+  // Off until the view shows an item: a picture without a sprite would fill the cell white.
+  icon->SetEnabled(false);
   view->m_icon = icon;
 
   engine::Image* levelBack = Picture(punch, "LevelBack", nullptr);
+  levelBack->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});  // the item's rarity colours it
   Share(levelBack->Owner(), 0.04f, 0.74f, 0.38f, 0.96f);
   view->m_coloredBorders.emplace_back(levelBack);
   engine::Label* level = Text(&levelBack->Owner(), "Level", 26.0f, kInk);

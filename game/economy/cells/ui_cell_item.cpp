@@ -50,6 +50,7 @@ void UICellItem::LoadSpriteTask() {
   const Ferrule::Item& item = *m_currentItem;
   const std::int32_t index = item.id == Constants::Item::Id::MERGE_OBJECT ? item.amount : item.max;
   m_spriteAddress = OrvaneStatics::UIEquipmentAddressableSpritePath(&item, index);
+  if (engine::Image* icon = m_icon.Get()) icon->SetEnabled(true);
   Ferrule::ExtensionMethods::LoadSpriteAsync(m_icon, m_spriteAddress);
 }
 
