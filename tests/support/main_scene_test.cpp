@@ -7,7 +7,7 @@
 #include "app/scenes/game_setup.h"
 #include "app/scenes/scenes.h"
 #include "framework/locale/locale.h"
-#include "game/core/testing/first_tutorial_done.h"
+#include "game/core/testing/quiet_offer_popups.h"
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/tutorial/first_tutorial_done.h"
 #include "game/core/ui/menu/ui_menu.h"

@@ -35,16 +35,6 @@ const engine::Color kGold{0.93f, 0.69f, 0.18f, 1.0f};
 using screen_parts::Fill;
 using screen_parts::Place;
 
-engine::Image* Picture(engine::SceneObject& a_parent, const std::string& a_name, engine::Color a_color, float a_x, float a_y,
-                       float a_width, float a_height) {
-  engine::SceneObject* object = engine::SceneObject::Create(a_name, &a_parent);
-  Place(*object, a_x, a_y, a_width, a_height);
-  engine::Image* image = object->AddComponent<engine::Image>();
-  image->SetColor(a_color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 // Only the game's own texts and item sprite tags go here.
 engine::Label* Text(engine::SceneObject& a_parent, const std::string& a_name, float a_size, float a_x, float a_y,
                     float a_width, float a_height) {
@@ -60,7 +50,7 @@ engine::Label* Text(engine::SceneObject& a_parent, const std::string& a_name, fl
 
 engine::Button* Pressable(engine::SceneObject& a_parent, const std::string& a_name, engine::Color a_color, float a_x, float a_y,
                           float a_width, float a_height) {
-  engine::Image* back = Picture(a_parent, a_name, a_color, a_x, a_y, a_width, a_height);
+  engine::Image* back = screen_parts::Picture(&a_parent, a_name, nullptr, a_x, a_y, a_width, a_height, a_color);
   back->SetRaycastTarget(true);
   return back->Owner().AddComponent<engine::Button>();
 }
@@ -88,8 +78,10 @@ void BuildEntry(engine::SceneObject& a_root) {
   a_root.AddComponent<engine::LayoutSize>()->SetPreferred({kEntryWidth, kEntryHeight});
   engine::Image* border = a_root.AddComponent<engine::Image>();
   border->SetColor(kInk);
-  engine::Image* background = Picture(a_root, "Background", kPaper, 10.0f, 10.0f, kEntryWidth - 20.0f, kEntryHeight - 20.0f);
-  engine::Image* icon = Picture(a_root, "Icon", engine::Color::White(), 15.0f, 150.0f, 270.0f, 200.0f);
+  engine::Image* background = screen_parts::Picture(&a_root, "Background", nullptr, 10.0f, 10.0f, kEntryWidth - 20.0f,
+                                                    kEntryHeight - 20.0f, kPaper);
+  engine::Image* icon =
+      screen_parts::Picture(&a_root, "Icon", nullptr, 15.0f, 150.0f, 270.0f, 200.0f, engine::Color::White());
 
   const float buttonY = 25.0f;
   const float buttonWidth = 250.0f;
@@ -105,7 +97,8 @@ void BuildEntry(engine::SceneObject& a_root) {
   UIAdButton* ad = adObject->Owner().AddComponent<UIAdButton>();
   ad->m_cost = Caption(*adObject, "", false, buttonWidth, buttonHeight);
 
-  engine::Image* mark = Picture(a_root, "InSquad", kInk, 25.0f, buttonY, buttonWidth, buttonHeight);
+  engine::Image* mark =
+      screen_parts::Picture(&a_root, "InSquad", nullptr, 25.0f, buttonY, buttonWidth, buttonHeight, kInk);
   engine::Label* cellText = Text(mark->Owner(), "CellText", 48.0f, 0.0f, 0.0f, buttonWidth, buttonHeight);
   cellText->SetColor(kPaper);
 
@@ -134,7 +127,7 @@ UIUnits* BuildUnitsPanel(engine::SceneObject& a_parent) {
   Fill(*panel);
   panel->AddComponent<engine::Image>()->SetColor(kShade);  // catches the clicks meant for what is behind
 
-  engine::Image* frame = Picture(*panel, "Frame", kPaper, 40.0f, 260.0f, 1000.0f, 1400.0f);
+  engine::Image* frame = screen_parts::Picture(panel, "Frame", nullptr, 40.0f, 260.0f, 1000.0f, 1400.0f, kPaper);
   Dress(*frame, "frames/popup");
   frame->SetRaycastTarget(true);
   // Inside the kit frame's border, the title centred in its head like the other popups'.
@@ -179,17 +172,20 @@ UIUnitInfo* BuildUnitInfo(engine::SceneObject& a_parent) {
   // rarity frame on the left, the skins button on the right.
   engine::SceneObject* root = engine::SceneObject::Create("UnitInfo", &a_parent);
   Fill(*root);
-  engine::Image* border = Picture(*root, "RarityBorder", kInk, 24.0f, 12.0f, 300.0f, 216.0f);
-  engine::Image* background = Picture(border->Owner(), "RarityBackground", kPaper, 8.0f, 8.0f, 284.0f, 200.0f);
+  engine::Image* border = screen_parts::Picture(root, "RarityBorder", nullptr, 24.0f, 12.0f, 300.0f, 216.0f, kInk);
+  engine::Image* background =
+      screen_parts::Picture(&border->Owner(), "RarityBackground", nullptr, 8.0f, 8.0f, 284.0f, 200.0f, kPaper);
 
   engine::SceneObject* preview = engine::SceneObject::Create("Preview", &border->Owner());
   Place(*preview, 0.0f, 0.0f, 300.0f, 216.0f);
   // The skin's picture keeps its 287 x 213 proportions.
   // Clear until the first skin has loaded.
-  engine::Image* bodyImage = Picture(*preview, "Body", engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, 34.0f, 12.0f, 232.0f, 172.0f);
+  engine::Image* bodyImage = screen_parts::Picture(preview, "Body", nullptr, 34.0f, 12.0f, 232.0f, 172.0f,
+                                                   engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
   UISkinPicture* skin = bodyImage->Owner().AddComponent<UISkinPicture>();
   skin->m_image = bodyImage;
-  engine::Image* gun = Picture(bodyImage->Owner(), "Gun", engine::Color::White(), 120.0f, 10.0f, 110.0f, 110.0f);
+  engine::Image* gun =
+      screen_parts::Picture(&bodyImage->Owner(), "Gun", nullptr, 120.0f, 10.0f, 110.0f, 110.0f, engine::Color::White());
   gun->Owner().SetActive(false);
   UnitContainerForUI* container = preview->AddComponent<UnitContainerForUI>();
   container->m_skins = &bodyImage->Owner();

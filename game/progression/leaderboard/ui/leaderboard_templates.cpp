@@ -40,16 +40,6 @@ const std::vector<engine::Color> kGradientColors = {
 using screen_parts::Fill;
 using screen_parts::Place;
 
-engine::Image* Picture(engine::SceneObject& a_parent, const std::string& a_name, engine::Color a_color, float a_x, float a_y,
-                       float a_width, float a_height) {
-  engine::SceneObject* object = engine::SceneObject::Create(a_name, &a_parent);
-  Place(*object, a_x, a_y, a_width, a_height);
-  engine::Image* image = object->AddComponent<engine::Image>();
-  image->SetColor(a_color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 // a_rich: the text is the game's own; player names are drawn with it off.
 engine::Label* Text(engine::SceneObject& a_parent, const std::string& a_name, float a_size, float a_x, float a_y,
                     float a_width, float a_height, bool a_rich) {
@@ -65,7 +55,7 @@ engine::Label* Text(engine::SceneObject& a_parent, const std::string& a_name, fl
 
 engine::Button* Pressable(engine::SceneObject& a_parent, const std::string& a_name, engine::Color a_color, float a_x, float a_y,
                           float a_width, float a_height, const std::string& a_caption, bool a_localized) {
-  engine::Image* back = Picture(a_parent, a_name, a_color, a_x, a_y, a_width, a_height);
+  engine::Image* back = screen_parts::Picture(&a_parent, a_name, nullptr, a_x, a_y, a_width, a_height, a_color);
   back->SetRaycastTarget(true);
   engine::Label* label = Text(back->Owner(), "Text", 40.0f, 0.0f, 0.0f, a_width, a_height, true);
   label->SetColor(kPaper);
@@ -98,10 +88,12 @@ void BuildEntry(engine::SceneObject& a_root) {
   Place(a_root, 0.0f, 0.0f, kRowWidth, kRowHeight);
   a_root.AddComponent<engine::LayoutSize>()->SetPreferred({kRowWidth, kRowHeight});
   engine::Image* border = a_root.AddComponent<engine::Image>();
-  engine::Image* gradient = Picture(a_root, "Gradient", kPaper, 8.0f, 8.0f, kRowWidth - 16.0f, kRowHeight - 16.0f);
-  engine::Image* pattern = Picture(a_root, "Pattern", engine::Color{1.0f, 1.0f, 1.0f, 0.25f}, 8.0f, 8.0f, 150.0f,
-                                   kRowHeight - 16.0f);
-  engine::Image* medal = Picture(a_root, "Medal", engine::Color::White(), 20.0f, 35.0f, 100.0f, 100.0f);
+  engine::Image* gradient =
+      screen_parts::Picture(&a_root, "Gradient", nullptr, 8.0f, 8.0f, kRowWidth - 16.0f, kRowHeight - 16.0f, kPaper);
+  engine::Image* pattern = screen_parts::Picture(&a_root, "Pattern", nullptr, 8.0f, 8.0f, 150.0f, kRowHeight - 16.0f,
+                                                 engine::Color{1.0f, 1.0f, 1.0f, 0.25f});
+  engine::Image* medal =
+      screen_parts::Picture(&a_root, "Medal", nullptr, 20.0f, 35.0f, 100.0f, 100.0f, engine::Color::White());
   engine::Label* place = Text(a_root, "Place", 52.0f, 20.0f, 35.0f, 100.0f, 100.0f, true);
   place->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   engine::Label* name = Text(a_root, "PlayerName", 46.0f, 140.0f, 70.0f, 420.0f, 80.0f, false);
@@ -151,7 +143,7 @@ UILeaderboard* BuildLeaderboardWindow(engine::SceneObject& a_parent) {
   Fill(*window);
   window->AddComponent<engine::Image>()->SetColor(kShade);  // catches the clicks meant for what is behind
 
-  engine::Image* frame = Picture(*window, "Frame", kPaper, 40.0f, 200.0f, 1000.0f, 1520.0f);
+  engine::Image* frame = screen_parts::Picture(window, "Frame", nullptr, 40.0f, 200.0f, 1000.0f, 1520.0f, kPaper);
   Dress(*frame, "frames/popup");
   frame->SetRaycastTarget(true);
   // Inside the kit frame's border, the title centred in its head like the other popups'.
@@ -192,13 +184,15 @@ UILeaderboard* BuildLeaderboardWindow(engine::SceneObject& a_parent) {
       Pressable(*scrollPart, "ChangeNameButton", kGreen, 600.0f, 45.0f, 350.0f, 100.0f, "SID_CHANGE_NAME", true);
   Dress(*changeName, "buttons/button_green");
 
-  engine::Image* loader = Picture(frame->Owner(), "Loader", kShade, 0.0f, 0.0f, 1000.0f, 1400.0f);
+  engine::Image* loader =
+      screen_parts::Picture(&frame->Owner(), "Loader", nullptr, 0.0f, 0.0f, 1000.0f, 1400.0f, kShade);
   engine::Label* loading = Text(loader->Owner(), "Text", 56.0f, 0.0f, 600.0f, 1000.0f, 120.0f, true);
   loading->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   loading->SetColor(kPaper);
   loading->SetText("SID_LOADING");
   loading->Owner().AddComponent<Ferrule::LocaleText>();
-  engine::Image* noInternet = Picture(frame->Owner(), "NoInternet", kInk, 420.0f, 420.0f, 160.0f, 160.0f);
+  engine::Image* noInternet =
+      screen_parts::Picture(&frame->Owner(), "NoInternet", nullptr, 420.0f, 420.0f, 160.0f, 160.0f, kInk);
   engine::Label* mark = Text(noInternet->Owner(), "Mark", 100.0f, 0.0f, 0.0f, 160.0f, 160.0f, true);
   mark->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   mark->SetColor(kPaper);
@@ -211,7 +205,8 @@ UILeaderboard* BuildLeaderboardWindow(engine::SceneObject& a_parent) {
   engine::Label* prompt = Text(*namePart, "Prompt", 48.0f, 60.0f, 290.0f, 880.0f, 80.0f, true);
   prompt->SetText("SID_ENTER_NAME");
   prompt->Owner().AddComponent<Ferrule::LocaleText>();
-  engine::Image* inputBack = Picture(*namePart, "Input", engine::Color::White(), 60.0f, 160.0f, 880.0f, 110.0f);
+  engine::Image* inputBack =
+      screen_parts::Picture(namePart, "Input", nullptr, 60.0f, 160.0f, 880.0f, 110.0f, engine::Color::White());
   inputBack->SetRaycastTarget(true);
   engine::Label* inputText = Text(inputBack->Owner(), "Text", 48.0f, 20.0f, 0.0f, 840.0f, 110.0f, false);
   engine::TextField* input = inputBack->Owner().AddComponent<engine::TextField>();
@@ -242,7 +237,8 @@ UILeaderboard* BuildLeaderboardWindow(engine::SceneObject& a_parent) {
 }
 
 UILeaderboardButton* BuildLeaderboardButton(engine::SceneObject& a_parent, float a_x, float a_y) {
-  engine::Image* back = Picture(a_parent, "LeaderboardButton", engine::Color::White(), a_x, a_y, 130.0f, 130.0f);
+  engine::Image* back =
+      screen_parts::Picture(&a_parent, "LeaderboardButton", nullptr, a_x, a_y, 130.0f, 130.0f, engine::Color::White());
   back->SetSprite(screen_parts::UiKit("buttons/button_square_yellow"));
   back->SetRaycastTarget(true);
   engine::Label* cup = Text(back->Owner(), "Icon", 56.0f, 0.0f, 36.0f, 130.0f, 94.0f, true);
@@ -252,7 +248,7 @@ UILeaderboardButton* BuildLeaderboardButton(engine::SceneObject& a_parent, float
   engine::Label* stage = Text(back->Owner(), "StageText", 22.0f, 0.0f, 4.0f, 130.0f, 36.0f, true);
   stage->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   stage->SetColor(kInk);
-  engine::Image* lock = Picture(back->Owner(), "Lock", kShade, 0.0f, 0.0f, 130.0f, 130.0f);
+  engine::Image* lock = screen_parts::Picture(&back->Owner(), "Lock", nullptr, 0.0f, 0.0f, 130.0f, 130.0f, kShade);
   back->Owner().AddComponent<engine::Button>();
   UILeaderboardButton* button = back->Owner().AddComponent<UILeaderboardButton>();
   button->m_lockObject = &lock->Owner();

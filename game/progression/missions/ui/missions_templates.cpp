@@ -41,20 +41,10 @@ engine::Label* Text(engine::SceneObject& a_parent, const std::string& a_name, fl
   return label;
 }
 
-engine::Image* Picture(engine::SceneObject& a_parent, const std::string& a_name, engine::Color a_color, float a_x, float a_y,
-                       float a_width, float a_height) {
-  engine::SceneObject* object = engine::SceneObject::Create(a_name, &a_parent);
-  Place(*object, a_x, a_y, a_width, a_height);
-  engine::Image* image = object->AddComponent<engine::Image>();
-  image->SetColor(a_color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 // a_localized: the text is a string id shown in the player's language.
 engine::Button* PressableText(engine::SceneObject& a_parent, const std::string& a_name, const std::string& a_text, float a_x,
                               float a_y, float a_width, float a_height, bool a_localized) {
-  engine::Image* back = Picture(a_parent, a_name, kInk, a_x, a_y, a_width, a_height);
+  engine::Image* back = screen_parts::Picture(&a_parent, a_name, nullptr, a_x, a_y, a_width, a_height, kInk);
   back->SetRaycastTarget(true);
   engine::Label* label = Text(back->Owner(), "Text", 44.0f, 0.0f, 0.0f, a_width, a_height);
   label->SetColor(kPaper);
@@ -71,7 +61,8 @@ void BuildEntry(engine::SceneObject& a_root) {
   a_root.AddComponent<engine::Button>();
   a_root.AddComponent<engine::LayoutSize>()->SetPreferred({kRowWidth, kRowHeight});
 
-  engine::Image* icon = Picture(a_root, "Icon", engine::Color::White(), 25.0f, 56.0f, 130.0f, 130.0f);
+  engine::Image* icon =
+      screen_parts::Picture(&a_root, "Icon", nullptr, 25.0f, 56.0f, 130.0f, 130.0f, engine::Color::White());
   engine::Label* level = Text(a_root, "Level", 36.0f, 20.0f, 6.0f, 140.0f, 44.0f);
   level->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   engine::Label* title = Text(a_root, "Title", 44.0f, 190.0f, 110.0f, 520.0f, 70.0f);
@@ -80,7 +71,7 @@ void BuildEntry(engine::SceneObject& a_root) {
   engine::SceneObject* sliderObject = engine::SceneObject::Create("Progress", &a_root);
   Place(*sliderObject, 190.0f, 30.0f, 740.0f, 56.0f);
   sliderObject->AddComponent<engine::Image>()->SetColor(kShade);
-  engine::Image* fill = Picture(*sliderObject, "Fill", kInk, 0.0f, 0.0f, 740.0f, 56.0f);
+  engine::Image* fill = screen_parts::Picture(sliderObject, "Fill", nullptr, 0.0f, 0.0f, 740.0f, 56.0f, kInk);
   Fill(fill->Owner());
   engine::Slider* slider = sliderObject->AddComponent<engine::Slider>();
   slider->SetFill(fill->Owner().GetComponent<engine::UiRect>());
@@ -118,7 +109,7 @@ UIMissions* BuildMissionsPanel(engine::SceneObject& a_parent) {
   engine::Image* shade = panel->AddComponent<engine::Image>();
   shade->SetColor(kShade);  // catches the clicks meant for what is behind
 
-  engine::Image* frame = Picture(*panel, "Frame", kPaper, 40.0f, 260.0f, 1000.0f, 1400.0f);
+  engine::Image* frame = screen_parts::Picture(panel, "Frame", nullptr, 40.0f, 260.0f, 1000.0f, 1400.0f, kPaper);
   frame->SetRaycastTarget(true);
   engine::Label* title = Text(frame->Owner(), "Title", 60.0f, 40.0f, 1290.0f, 700.0f, 90.0f);
   title->SetText(SID_MISSIONS);

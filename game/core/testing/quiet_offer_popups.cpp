@@ -1,4 +1,4 @@
-#include "game/core/testing/first_tutorial_done.h"
+#include "game/core/testing/quiet_offer_popups.h"
 
 #include "game/core/mode/main_game_mode.h"
 #include "game/core/ui/shell/ui_main.h"
